@@ -1,0 +1,42 @@
+#pragma once
+// Window designs give places and sizes in twips, colours as &H00BBGGRR& and
+// fonts by their Windows names; these helpers turn them into Qt terms.
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace apparence {
+
+// 15 twips a pixel (96 dots an inch).
+constexpr int pixels(int twips) { return (twips + 7) / 15; }
+inline QRect rect(int gauche, int haut, int largeur, int hauteur) {
+  return QRect(pixels(gauche), pixels(haut), pixels(largeur), pixels(hauteur));
+}
+
+// &H00BBGGRR& as the number 0x00BBGGRR.
+inline QColor couleur(unsigned bbggrr) {
+  return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
+}
+
+// The metric twin installed for a Windows font name (Times New Roman ->
+// Liberation Serif, Courier New -> Liberation Mono, MS Sans Serif and Arial ->
+// Liberation Sans); other names are kept.
+QString familleInstallée(const QString& nomWindows);
+
+// A font of the design: Windows name, size in points.
+QFont police(const QString& nomWindows, double points, bool gras = false, bool italique = false,
+             bool souligné = false);
+
+// Background and text colours of a widget (through its palette, with
+// autoFillBackground for the background).
+void couleurs(QWidget* w, const QColor& fond, const QColor& texte);
+void couleurFond(QWidget* w, const QColor& fond);
+void couleurTexte(QWidget* w, const QColor& texte);
+
+// Centres a top-level window on its screen.
+void centrer(QWidget* fenêtre);
+
+}  // namespace apparence

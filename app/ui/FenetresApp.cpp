@@ -1,0 +1,5 @@
+#include "FenetresApp.h"
+
+#include "Programme.h"
+
+void enregistrerFenêtresApp(Programme&) {}

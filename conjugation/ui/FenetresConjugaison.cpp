@@ -1,0 +1,5 @@
+#include "FenetresConjugaison.h"
+
+#include "Programme.h"
+
+void enregistrerFenêtresConjugaison(Programme&) {}

@@ -1,0 +1,4 @@
+#pragma once
+class Programme;
+// Registers the conjugation-table window.
+void enregistrerFenêtresConjugaison(Programme& programme);
