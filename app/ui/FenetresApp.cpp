@@ -1,5 +1,6 @@
 #include "FenetresApp.h"
 
 #include "Programme.h"
+#include "Rapports.h"
 
-void enregistrerFenêtresApp(Programme&) {}
+void enregistrerFenêtresApp(Programme& programme) { enregistrerRapports(programme); }

@@ -1,0 +1,5 @@
+#include "Rapports.h"
+
+#include "Programme.h"
+
+void enregistrerRapports(Programme&) {}
