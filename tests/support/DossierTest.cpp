@@ -39,5 +39,5 @@ QByteArray DossierTest::cp1252(const QStringList& lignes) {
 
 QString dossierSource() {
   const QByteArray s = qgetenv("TEMPIRA_SOURCE");
-  return s.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(s);
+  return s.isEmpty() ? QStringLiteral(TEMPIRA_SOURCE_DIR) : QString::fromLocal8Bit(s);
 }

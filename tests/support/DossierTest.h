@@ -8,10 +8,7 @@
 #include <gtest/gtest.h>
 
 class DossierTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
+ public:
   // Writes raw bytes / lines (Windows-1252, CR LF after each) into a file.
   static void écrireOctets(const QString& nom, const QByteArray& octets);
   static void écrire(const QString& nom, const QStringList& lignes);
@@ -20,6 +17,10 @@ class DossierTest : public ::testing::Test {
   static bool existe(const QString& nom);
   // The bytes the lines make in a data file.
   static QByteArray cp1252(const QStringList& lignes);
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 
   QString ancien_;
   QTemporaryDir dossier_;
