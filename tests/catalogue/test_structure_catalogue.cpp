@@ -1,0 +1,134 @@
+// The delivered catalogue: 67 exercise files, each exactly in the 78-line
+// hand-off layout, with the titles, tenses and infinitives the pages offer,
+// the sentence rules every item follows, and the fixed example items.
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include "Attendu.h"
+#include "Cp1252.h"
+#include "DossierTest.h"
+#include "Exemples.h"
+#include "FichierTexte.h"
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QString dossierCatalogue() { return dossierSource() + QStringLiteral("/exercises/catalogue"); }
+
+struct Item {
+  QString gauche, verbe1, réponse, infinitif, droite;
+};
+
+struct Fichier {
+  QByteArray octets;
+  QStringList lignes;
+  QList<Item> items;
+};
+
+Fichier lire(const QString& niveau) {
+  Fichier f;
+  f.octets = DossierTest::octets(dossierCatalogue() + "/" + niveau + ".txt");
+  f.lignes = fichier::lireLignes(dossierCatalogue() + "/" + niveau + ".txt").value_or(QStringList());
+  for (int k = 0; k < 15 && 3 + 5 * k + 4 < f.lignes.size(); ++k) {
+    const int l = 3 + 5 * k;
+    f.items.append({f.lignes[l], f.lignes[l + 1], f.lignes[l + 2], f.lignes[l + 3], f.lignes[l + 4]});
+  }
+  return f;
+}
+
+int page(const char* niveau) { return QString::fromUtf8(niveau).section('.', 0, 0).toInt(); }
+
+class Catalogue : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST(CatalogueFichiers, ExactementLes67NiveauxDesPages) {
+  QSet<QString> attendus;
+  for (const auto& e : kExercices) attendus.insert(QString::fromUtf8(e.niveau) + ".txt");
+  EXPECT_EQ(attendus.size(), 67);
+  const QStringList présents = QDir(dossierCatalogue()).entryList({"*.txt"}, QDir::Files);
+  EXPECT_EQ(QSet<QString>(présents.begin(), présents.end()), attendus);
+}
+
+TEST_P(Catalogue, DispositionDe78LignesEnWindows1252) {
+  const auto& e = kExercices[GetParam()];
+  const Fichier f = lire(e.niveau);
+  ASSERT_EQ(f.lignes.size(), 78) << e.niveau;
+  EXPECT_EQ(f.octets, fichier::octetsDe(f.lignes)) << e.niveau << ": every line ends with CR LF, nothing else";
+  EXPECT_EQ(f.lignes[0], QString::fromUtf8(e.niveau));
+  EXPECT_EQ(f.lignes[1], QString::fromUtf8(e.titre));
+  EXPECT_EQ(f.lignes[2], QString::fromUtf8(kTemps[page(e.niveau) - 1]));
+  for (char c : f.octets) {
+    const auto o = static_cast<unsigned char>(c);
+    EXPECT_TRUE(o >= 0x20 || o == '\r' || o == '\n') << e.niveau << ": control byte " << int(o);
+    EXPECT_TRUE(o != 0x81 && o != 0x8D && o != 0x8F && o != 0x90 && o != 0x9D) << e.niveau;
+  }
+}
+
+TEST_P(Catalogue, ChaqueItemSuitLesRègles) {
+  const auto& e = kExercices[GetParam()];
+  const Fichier f = lire(e.niveau);
+  ASSERT_EQ(f.items.size(), 15) << e.niveau;
+  const bool impératif = page(e.niveau) == 11;
+  for (int k = 0; k < 15; ++k) {
+    const Item& it = f.items[k];
+    const std::string où = std::string(e.niveau) + " item " + std::to_string(k + 1);
+    EXPECT_EQ(it.infinitif, QString::fromUtf8(e.infinitifs[k])) << où;
+    EXPECT_LE(it.gauche.size(), 37) << où;
+    EXPECT_LE(it.verbe1.size(), 15) << où;
+    EXPECT_LE(it.réponse.size(), 18) << où;
+    EXPECT_LE(it.droite.size(), 59) << où;
+    EXPECT_FALSE(it.réponse.isEmpty()) << où;
+    EXPECT_EQ(it.réponse, it.réponse.trimmed()) << où << ": no blank at either end of the answer";
+    EXPECT_EQ(it.gauche, it.gauche.trimmed()) << où;
+    EXPECT_EQ(it.droite, it.droite.trimmed()) << où;
+    EXPECT_FALSE(it.droite.isEmpty()) << où;
+    if (!it.droite.isEmpty()) EXPECT_TRUE(QStringLiteral(".!?").contains(it.droite.back())) << où;
+    for (const QString* champ : {&it.gauche, &it.verbe1, &it.réponse, &it.infinitif, &it.droite}) {
+      EXPECT_TRUE(cp1252::encodable(*champ)) << où;
+      EXPECT_FALSE(champ->contains(QChar(0x2019))) << où << ": the plain apostrophe only";
+      EXPECT_FALSE(champ->contains(QStringLiteral("  "))) << où;
+    }
+    if (e.sorte == Sorte::Transformation) {
+      EXPECT_FALSE(it.verbe1.startsWith('(')) << où;
+      EXPECT_NE(it.verbe1, it.réponse) << où;
+      EXPECT_FALSE(it.gauche.isEmpty()) << où;
+    } else {
+      EXPECT_EQ(it.verbe1, "(" + it.infinitif + ")") << où;
+    }
+    if (impératif) {
+      const bool négation = it.gauche == "Ne" || it.gauche == "N'";
+      EXPECT_TRUE(it.gauche.isEmpty() || négation) << où << ": " << it.gauche.toStdString();
+      if (it.gauche.isEmpty())
+        EXPECT_TRUE(it.réponse.at(0).isUpper()) << où;
+      else
+        EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
+    } else {
+      EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
+    }
+  }
+  if (e.sorte == Sorte::ChoixDuTemps) {
+    for (int k = 0; k < 14; k += 2) {
+      EXPECT_NE(f.items[k].réponse, f.items[k + 1].réponse) << e.niveau << " pair " << k / 2 + 1;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercices, Catalogue, ::testing::Range(0, 67), [](const auto& info) {
+  return QString::fromUtf8(kExercices[info.param].niveau).replace('.', '_').toStdString();
+});
+
+TEST(CatalogueExemples, LesItemsDonnésEnExempleYSontMotPourMot) {
+  for (const auto& ex : kExemples) {
+    const Fichier f = lire(ex.niveau);
+    ASSERT_EQ(f.items.size(), 15) << ex.niveau;
+    const Item& it = f.items[ex.item - 1];
+    const QStringList lu{it.gauche, it.verbe1, it.réponse, it.infinitif, it.droite};
+    QStringList attendu;
+    for (const char* c : ex.champs) attendu << QString::fromUtf8(c);
+    EXPECT_EQ(lu, attendu) << ex.niveau << " item " << ex.item;
+  }
+}
