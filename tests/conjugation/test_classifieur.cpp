@@ -204,3 +204,48 @@ TEST(Classifieur, AucuneEntréeNeFaitÉchouer) {
     for (const Boîte& b : t) EXPECT_EQ(b.texte.size(), b.couleurs.size()) << mot;
   }
 }
+
+namespace {
+
+// A pronominal table, then its button: the bare verb in the same window.
+ÉtatConjugaison aprèsBouton(const char* pronominal) {
+  ÉtatConjugaison é;
+  Ouverture o = ouvrirSur(QString::fromUtf8(pronominal), é);
+  o.enTête.lblInfinitif = é.VerbeNu;
+  AnalyserVerbe(é, o.enTête);
+  return é;
+}
+
+std::vector<double> tailles(const ÉtatConjugaison& é) {
+  std::vector<double> t;
+  for (const Boîte& b : é.RTB) t.push_back(b.taille);
+  return t;
+}
+
+}  // namespace
+
+TEST(TaillesAprèsUneTablePronominale, ChaqueModèleNeRègleQueSesBoîtes) {
+  // pleuvoir sets RTB6 to 12 and leaves RTB5, RTB7, RTB8 at se lever's 11.
+  ÉtatConjugaison é = aprèsBouton("se pleuvoir");
+  EXPECT_EQ(é.Infinitif, "pleuvoir");
+  EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 11, 12, 11, 11, 12, 12, 12}));
+  é = aprèsBouton("s'en aller");
+  EXPECT_EQ(é.Infinitif, "aller");
+  EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 10, 11, 11, 11, 12, 12, 12}));
+  é = aprèsBouton("s'avoir");
+  EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 10, 11, 11, 11, 12, 12, 12}));
+  é = aprèsBouton("s'enrichir");
+  EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 10, 11, 11, 11, 12, 12, 12}));
+  é = aprèsBouton("s'entrehaïr");
+  EXPECT_EQ(é.Infinitif, "entrehaïr");
+  EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
+            "RTB1 12\nj' entreha[is]\ntu entreha[is]\nil, elle, on entreha[it]\nnous entreha[ïssons]\n"
+            "vous entreha[ïssez]\nils, elles entreha[ïssent]\n");
+}
+
+TEST(TaillesAprèsUneTablePronominale, LeTexteNeGardeRienDeLaTablePrécédente) {
+  ÉtatConjugaison é = aprèsBouton("se pleuvoir");
+  Tableau t = conjuguerLigne("pleuvoir");
+  for (int i = 0; i < 11; ++i) t[i].taille = é.RTB[i].taille;
+  EXPECT_EQ(notationTableau(é.RTB), notationTableau(t));
+}
