@@ -49,6 +49,10 @@ const std::vector<TestAiguillage>& testsAiguillage() {
   return tests;
 }
 
+bool serviPar(const TestAiguillage& t, const QString& infinitif) {
+  return tient(t, infinitif) && infinitif.size() >= t.longueurMin;
+}
+
 int testQuiTient(const QString& infinitif) {
   const auto& tests = testsAiguillage();
   for (int i = 0; i < int(tests.size()); ++i)
@@ -60,5 +64,5 @@ void AiguillerTroisièmeGroupe(ÉtatConjugaison& état) {
   const int i = testQuiTient(état.Infinitif);
   if (i < 0) return;
   const TestAiguillage& t = testsAiguillage()[i];
-  if (t.modèle && état.Infinitif.size() >= t.longueurMin) t.modèle(état);
+  if (t.modèle && serviPar(t, état.Infinitif)) t.modèle(état);
 }

@@ -19,6 +19,10 @@ struct TestAiguillage {
 
 const std::vector<TestAiguillage>& testsAiguillage();
 
+// Whether the test's model serves this infinitive (the test holds and the
+// word is long enough for the model's cuts).
+bool serviPar(const TestAiguillage& test, const QString& infinitif);
+
 // The test that holds for this infinitive (index into testsAiguillage), or -1.
 int testQuiTient(const QString& infinitif);
 

@@ -249,3 +249,11 @@ TEST(TaillesAprèsUneTablePronominale, LeTexteNeGardeRienDeLaTablePrécédente) 
   for (int i = 0; i < 11; ++i) t[i].taille = é.RTB[i].taille;
   EXPECT_EQ(notationTableau(é.RTB), notationTableau(t));
 }
+
+TEST(Aiguilleur, LesMotsEnOirTropCourtsPourRecevoirNeSontPasServis) {
+  const TestAiguillage& recevoir = testsAiguillage()[22];
+  ASSERT_STREQ(recevoir.entrée, "ConjuguerRecevoir");
+  for (const char* mot : {"choir", "seoir", "oir", "xoir"}) EXPECT_FALSE(serviPar(recevoir, QString::fromUtf8(mot))) << mot;
+  for (const char* mot : {"devoir", "échoir", "apercevoir"}) EXPECT_TRUE(serviPar(recevoir, QString::fromUtf8(mot))) << mot;
+  EXPECT_TRUE(serviPar(testsAiguillage()[0], "avoir"));
+}

@@ -154,13 +154,18 @@ TEST_F(FenêtreConjugTest, SeFermeAvecLaFenêtrePrincipale) {
 
 TEST_F(FenêtreConjugTest, AucuneBoîteCoupéeNiDéfilée) {
   for (const char* mot : {"être", "avoir", "aller", "finir", "rafraîchir", "s'amuser", "se laver", "pleuvoir",
-                          "table", "anticonstitutionnaliser", "désassortir", "interdire"}) {
+                          "table", "anticonstitutionnalisir", "désassortir", "interdire"}) {
     auto* w = ouvrir(QString::fromUtf8(mot));
     for (int i = 0; i < 11; ++i) {
       EXPECT_TRUE(toutVisible(w->RTB[i])) << mot << " RTB" << i + 1;
       EXPECT_EQ(w->RTB[i]->verticalScrollBar()->value(), 0);
     }
   }
+  // A line too wide for the box is drawn smaller; the box keeps its size.
+  auto* w = ouvrir("anticonstitutionnalisir");
+  EXPECT_LT(tailleDessinée(w->RTB[9]), 12);
+  EXPECT_EQ(boîteAffichée(w->RTB[9]).taille, 12);
+  EXPECT_TRUE(toutVisible(w->RTB[9]));
 }
 
 TEST_F(FenêtreConjugTest, LesTablesCourantesSontDessinéesÀLeurTaille) {

@@ -290,3 +290,26 @@ INSTANTIATE_TEST_SUITE_P(
         CasBoîte{"table", 3, "RTB3 20\n\n   un verbe !\n"}, CasBoîte{"ouïr", 1, "RTB1 20\n\n  ouïr\n"},
         CasBoîte{"se xyz", 1, "RTB1 20\n\n  se xyz\n"}, CasBoîte{"", 1, "RTB1 20\n\n  \n"},
         CasBoîte{"table", 4, "RTB4 12\n"}, CasBoîte{"table", 6, "RTB6 11.25\n"}));
+
+// Where a box ends with a line break (the notation cannot show it).
+TEST(FinsDeBoîte, SautFinalSelonLeModèle) {
+  struct Cas {
+    const char* entrée;
+    std::array<bool, 11> saut;
+  };
+  const Cas cas[] = {
+      {"finir", {false, false, false, false, true, true, true, true, false, false, true}},
+      {"se laver", {false, false, false, false, false, false, false, true, false, false, true}},
+      {"s'amuser", {false, false, false, false, false, false, false, true, false, false, true}},
+      {"pleuvoir", {true, true, true, true, true, true, true, true, true, true, true}},
+      {"être", {false, false, false, false, false, false, false, false, false, false, true}},
+      {"avoir", {false, false, false, false, false, false, false, false, false, false, true}},
+  };
+  for (const Cas& c : cas) {
+    const Tableau t = conjuguerLigne(QString::fromUtf8(c.entrée));
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(t[i].texte.endsWith("\r\n"), c.saut[i]) << c.entrée << " RTB" << i + 1;
+  }
+  EXPECT_EQ(conjuguerLigne("pleuvoir")[10].texte, "\r\n\r\n              inusité \r\n");
+  EXPECT_EQ(conjuguerLigne("finir")[10].texte, "\r\nfinis\r\n\r\nfinissons\r\nfinissez\r\n");
+  EXPECT_EQ(conjuguerLigne("table")[1].texte, "\r\n    n'est pas");
+}
