@@ -16,7 +16,7 @@ const QStringList& MotsHMuet() {
       "hydrater", "hydrofuger", "hydrogéner", "hydrolyser", "hypertrophier", "hypnotiser",
       "hypostasier", "hypothéquer",
       // Further mute-h verbs of the delivered verb lists.
-      "halener", "herber", "héliporter", "hélitreuiller", "hispaniser", "historiciser",
+      "herber", "héliporter", "hélitreuiller", "hispaniser", "historiciser",
       "historier", "historiser", "holographier", "homogénéifier", "hormoner", "horodater",
       "humer", "humifier", "hyperboliser", "hyperventiler", "hystériser",
   };

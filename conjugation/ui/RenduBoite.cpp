@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
 
 #include "Apparence.h"
 
@@ -86,6 +87,14 @@ void afficherBoîte(QTextEdit* contrôle, const Boîte& boîte) {
   contrôle->setProperty(kTaille, boîte.taille);
   double points = boîte.taille;
   écrire(contrôle, boîte, points);
+  if (!toutVisible(contrôle)) {
+    // First guess from the overflow, then down by quarter points.
+    const QSizeF taille = contrôle->document()->size();
+    const QSize vue = contrôle->viewport()->size();
+    const double rapport = qMin(vue.width() / taille.width(), vue.height() / taille.height());
+    points = qMax(6.0, std::floor(points * rapport * 4) / 4);
+    écrire(contrôle, boîte, points);
+  }
   while (!toutVisible(contrôle) && points > 6) {
     points -= 0.25;
     écrire(contrôle, boîte, points);
