@@ -2,6 +2,7 @@
 // a fresh start on every show, font sizes, boxes never clipped, closing with
 // the main window.
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -174,4 +175,36 @@ TEST_F(FenêtreConjugTest, LesTablesCourantesSontDessinéesÀLeurTaille) {
     for (int i = 0; i < 11; ++i)
       EXPECT_EQ(tailleDessinée(w->RTB[i]), w->état().RTB[i].taille) << mot << " RTB" << i + 1;
   }
+}
+
+TEST_F(FenêtreConjugTest, LeFichierEstLuEnWindows1252EtSeulementSaPremièreLigne) {
+  écrire("Infinitif.txt", {"Rafraîchir", "finir"});
+  p.montrer("frmConjug");
+  auto* w = p.fenêtre<FenêtreConjug>("frmConjug");
+  EXPECT_EQ(w->lblInfinitif->text(), "Rafraîchir");
+  EXPECT_EQ(affiché(w), attendu("rafraîchir"));
+}
+
+TEST_F(FenêtreConjugTest, FichierVideCommeFichierAbsent) {
+  écrireOctets("Infinitif.txt", QByteArray());
+  p.montrer("frmConjug");
+  auto* w = p.fenêtre<FenêtreConjug>("frmConjug");
+  EXPECT_EQ(w->lblInfinitif->text(), "se laver");
+  EXPECT_EQ(visibles(w), (Visibles{true, true, true, true, true}));
+  EXPECT_TRUE(boîteAffichée(w->RTB[0]).texte.isEmpty());
+}
+
+// Without a hand-off file the button conjugates what the state kept from
+// the last pronominal input of the run.
+TEST_F(FenêtreConjugTest, BoutonSansFichierApresUneEntréePronominale) {
+  auto* w = ouvrir("se finir");
+  QTest::mouseClick(w->cmdFermer, Qt::LeftButton);
+  QApplication::processEvents();
+  QFile::remove("Infinitif.txt");
+  p.montrer("frmConjug");
+  w = p.fenêtre<FenêtreConjug>("frmConjug");
+  EXPECT_EQ(w->lblInfinitif->text(), "se laver");
+  QTest::mouseClick(w->cmdVerbe, Qt::LeftButton);
+  EXPECT_EQ(w->lblInfinitif->text(), "finir");
+  EXPECT_EQ(affiché(w), attendu("finir"));
 }
