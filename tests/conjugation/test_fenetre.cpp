@@ -71,7 +71,7 @@ TEST_F(FenêtreConjugTest, SansFichierLEnTêteDeConceptionEtDesBoîtesVides) {
   EXPECT_EQ(w->cmdFermer->toolTip(), "Clique ici pour quitter l'aide.");
   EXPECT_EQ(affiché(w), "RTB1 12\nRTB2 12\nRTB3 12\nRTB4 12\nRTB5 12\nRTB6 11.25\nRTB7 12\nRTB8 12\n"
                         "RTB9 12\nRTB10 12\nRTB11 12\n");
-  EXPECT_EQ(w->RTB[0]->font().family(), w->RTB[0]->font().family());
+  EXPECT_EQ(w->RTB[0]->document()->defaultFont().family(), "Liberation Serif");
   EXPECT_TRUE(w->RTB[5]->document()->defaultFont().bold());
   EXPECT_EQ(w->RTB[5]->document()->defaultFont().pointSizeF(), 11.25);
   EXPECT_EQ(w->étiquettes[9]->text(), "Subjonctif présent");
