@@ -42,6 +42,12 @@ class Écriture {
   Écriture& bleu(const QString& s) { return ajouter(s, Couleur::MarqueFutur); }
   Écriture& magenta(const QString& s) { return ajouter(s, Couleur::Auxiliaire); }
   Écriture& ligne() { return noir(kFinLigne); }
+  // Appends what another writer holds, with its colours.
+  Écriture& suite(const Écriture& autre) {
+    texte_ += autre.texte_;
+    couleurs_.append(autre.couleurs_);
+    return *this;
+  }
   Écriture& ajouter(const QString& s, Couleur c) {
     texte_ += s;
     couleurs_.append(QVector<Couleur>(s.size(), c));

@@ -1,0 +1,25 @@
+#pragma once
+// The third-group router: its tests in their fixed order, the first that
+// holds runs its model. A test whose model is not built yet has no entry:
+// it still stops the search, and nothing is written, as for an infinitive
+// that no test serves.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "Etat.h"
+
+struct TestAiguillage {
+  QStringList est;      // the whole of Infinitif equals one of these
+  QStringList finitPar; // or its last characters equal one of these
+  const char* entrée;   // the model entry's name
+  Modèle modèle;        // nullptr until that model is built
+  int longueurMin = 0;  // shorter words match the test but run no model
+};
+
+const std::vector<TestAiguillage>& testsAiguillage();
+
+// The test that holds for this infinitive (index into testsAiguillage), or -1.
+int testQuiTient(const QString& infinitif);
+
+void AiguillerTroisièmeGroupe(ÉtatConjugaison& état);

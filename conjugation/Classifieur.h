@@ -1,0 +1,32 @@
+#pragma once
+// The classifier AnalyserVerbe: cleans the text of the header's infinitive,
+// rejects what is not a verb, recognises pronominal input, sets the
+// conjugation state and the header, and has exactly one model (or the
+// router) write the boxes.
+#include <QString>
+#include <QStringList>
+
+#include "Etat.h"
+
+// The header of the conjugation-table window as the classifier leaves it:
+// captions and visibility, in their design state.
+struct EnTêteConjug {
+  QString lblVpron = QStringLiteral("se transformer ");
+  QString lblVerbe = QStringLiteral("verbe");
+  QString lblInfinitif = QStringLiteral("se laver");
+  QString cmdVerbe = QStringLiteral("Transformer");
+  bool lblVpronVisible = true;
+  bool label1Visible = true;  // "se conjugue comme"
+  bool lblVerbeVisible = true;
+  bool label2Visible = true;  // "Conjuguer"
+  bool cmdVerbeVisible = true;
+};
+
+// Infinitives beginning with a mute h, which take "j' ".
+const QStringList& MotsHMuet();
+
+// Whether the input (cleaned) goes to the third-group router.
+bool testTroisièmeGroupe(const QString& infinitif);
+
+// Reads enTête.lblInfinitif; writes the state, the header and the boxes.
+void AnalyserVerbe(ÉtatConjugaison& état, EnTêteConjug& enTête);

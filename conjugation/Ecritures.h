@@ -1,0 +1,101 @@
+#pragma once
+// Shared writers of the tense boxes: the person prefixes, the compound-tense
+// prefixes of avoir and être with their agreement marks, the impératif
+// layout, the "inusité" texts and the font rule of the compound tenses.
+// A line is written piece by piece (prefix, stem, marker, ending), so the
+// colour of each character follows from the piece it belongs to.
+#include <QString>
+#include <array>
+
+#include "Boite.h"
+#include "Etat.h"
+
+namespace écritures {
+
+// Infinitif "less k": its left part, k characters shorter; empty when the
+// word is shorter than the cut (never a negative length).
+QString moins(const QString& mot, qsizetype k);
+// The last k characters (the whole word when it is shorter).
+QString fin(const QString& mot, qsizetype k);
+
+// One verb form after its person prefix: a black stem, an optional marker
+// (blue by default: the future marker; the first group writes the "e" kept
+// after g in magenta) and the ending (red).
+struct Forme {
+  QString radical;
+  QString terminaison;
+  QString marque;
+  Couleur couleurMarque = Couleur::MarqueFutur;
+  Forme() = default;
+  Forme(const QString& radical, const QString& terminaison, const QString& marque = QString(),
+        Couleur couleurMarque = Couleur::MarqueFutur)
+      : radical(radical), terminaison(terminaison), marque(marque), couleurMarque(couleurMarque) {}
+  // A form written whole in red (the être and avoir tables).
+  static Forme rouge(const QString& forme) { return Forme{QString(), forme}; }
+  // A form with nothing red (a form that is all stem).
+  static Forme noire(const QString& forme) { return Forme{forme, QString()}; }
+};
+using Six = std::array<Forme, 6>;
+using Terminaisons = std::array<QString, 6>;
+
+// Six forms on one stem.
+Six formes(const QString& radical, const Terminaisons& terminaisons);
+// Six forms on one stem with the same marker between stem and ending.
+Six formesFutur(const QString& radical, const QString& marque, const Terminaisons& terminaisons);
+
+inline const Terminaisons kFutur = {"ai", "as", "a", "ons", "ez", "ont"};
+inline const Terminaisons kConditionnel = {"ais", "ais", "ait", "ions", "iez", "aient"};
+inline const Terminaisons kImparfait = kConditionnel;
+
+// Person prefixes of the simple tenses (RTB1-RTB4, RTB9) and of the
+// subjonctif (RTB10); pronomJe is "je " or "j' ".
+std::array<QString, 6> préfixesSimples(const QString& pronomJe);
+std::array<QString, 6> préfixesSubjonctif(const QString& pronomJe);
+
+enum class Auxiliaire { Avoir, Être };
+
+// The compound prefix of a line of RTB5..RTB8 (numéro 5 to 8), cut into the
+// black pronoun ("j'", "tu ", "il, elle, on ") and the auxiliary word
+// ("ai", "serai"); one black blank follows the auxiliary.
+struct PréfixeComposé {
+  QString pronom;
+  QString auxiliaire;
+};
+PréfixeComposé préfixeComposé(Auxiliaire aux, int numéro, int personne);
+// The agreement marks after the participle: none with avoir; with être
+// "(e)" on the three singular lines, "(e)s" on the three plural ones.
+QString accord(Auxiliaire aux, int personne);
+
+// Whether a box ends with a line break after its last line.
+enum class Fin { SansSautFinal, AvecSautFinal };
+
+// RTB1-RTB4, RTB9: six lines, prefix black, stem black, marker, ending red.
+void écrireSimple(Boîte& boîte, const QString& pronomJe, const Six& formes,
+                  Fin fin = Fin::SansSautFinal);
+// RTB10: the subjonctif prefixes.
+void écrireSubjonctif(Boîte& boîte, const QString& pronomJe, const Six& formes,
+                      Fin fin = Fin::SansSautFinal);
+// Six lines with prefixes of the caller's own (black), then the forms.
+void écrireLignes(Boîte& boîte, const std::array<QString, 6>& préfixes, const Six& formes, Fin fin);
+
+// RTB5-RTB8 (numéro 5 to 8): pronoun black, auxiliary magenta, a blank, the
+// participle stem black, then the participle ending and the agreement marks
+// red. The same participle on the six lines.
+void écrireComposé(Boîte& boîte, int numéro, Auxiliaire aux, const QString& radicalParticipe,
+                   const QString& finParticipe, Fin fin = Fin::AvecSautFinal);
+
+// RTB11: lines 1, 3 and 6 empty, the tu, nous and vous forms on lines 2, 4, 5.
+void écrireImpératif(Boîte& boîte, const Forme& tu, const Forme& nous, const Forme& vous,
+                     Fin fin = Fin::AvecSautFinal);
+
+// The fixed texts of a box without forms, written black after two empty lines.
+inline const QString kInusité21 = QStringLiteral("              inusité");   // 14 blanks
+inline const QString kInusité22 = QStringLiteral("              inusité ");  // 14 blanks, one after
+inline const QString kInusité17 = QStringLiteral("          inusité");       // 10 blanks
+void écrireInusité(Boîte& boîte, const QString& texte, Fin fin = Fin::AvecSautFinal);
+
+}  // namespace écritures
+
+// The font rule of RTB6, RTB7 and RTB8: 10 points when the infinitive is
+// longer than the model's threshold, else 11.
+void TaillePoliceComposés(Boîte& boîte, const QString& infinitif, int seuil);

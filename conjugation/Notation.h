@@ -1,0 +1,30 @@
+#pragma once
+// The notation of the conjugation tables: a box as text, one line per line
+// of the box, with [x] red, {x} blue and ⟨x⟩ magenta around each run of one
+// colour, black unmarked; and the conjugation of one hand-off line as a
+// freshly opened conjugation-table window does it.
+#include <QString>
+#include <array>
+
+#include "Boite.h"
+#include "Classifieur.h"
+#include "Etat.h"
+
+using Tableau = std::array<Boîte, 11>;
+
+// "RTBn SIZE" then the box's lines (split at CR LF; one final empty line
+// from a trailing CR LF is dropped), each ended by "\n".
+QString notationBoîte(const Boîte& boîte, int numéro);
+// The 11 boxes, RTB1 to RTB11.
+QString notationTableau(const Tableau& boîtes);
+
+// What a window opened on a hand-off file whose first line is `ligne` shows:
+// fresh boxes, the header caption set to the line, then the classifier.
+// `état` carries the conjugation state from one conjugation to the next, as
+// the window's fields do for the whole run of the program.
+struct Ouverture {
+  EnTêteConjug enTête;
+  Tableau boîtes;
+};
+Ouverture ouvrirSur(const QString& ligne, ÉtatConjugaison& état);
+Tableau conjuguerLigne(const QString& ligne);
