@@ -3,107 +3,12 @@
 #include <QStringList>
 #include <array>
 
+#include "Ecritures.h"
 #include "Modeles.h"
 
 namespace {
 
-// The word less its last n characters; empty when it is shorter than that,
-// so that no cut ever goes below zero.
-QString sansFin(const QString& mot, qsizetype n) {
-  return mot.left(qMax<qsizetype>(0, mot.size() - n));
-}
-
-// ---------------------------------------------------------------------------
-// Writing the boxes.
-
-// One form: stem (black), the e kept after g (magenta), the future marker
-// (blue) and the person ending (red).
-struct Forme {
-  QString radical;
-  QString e;
-  QString marqueur;
-  QString fin;
-};
-
-QStringList préfixesSimples(const QString& pronomJe) {
-  return {pronomJe, "tu ", "il, elle, on ", "nous ", "vous ", "ils, elles "};
-}
-
-QStringList préfixesSubjonctif(const QString& pronomJe) {
-  return {"que " + pronomJe, "que tu ", "qu'il, elle, on ", "que nous ", "que vous ", "qu'ils, elles "};
-}
-
-void écrireForme(Écriture& é, const Forme& f) {
-  é.noir(f.radical).magenta(f.e).bleu(f.marqueur).rouge(f.fin);
-}
-
-// Six person lines; the sixth has no line break after it.
-void écrireSimple(Boîte& boîte, const QStringList& préfixes, const std::array<Forme, 6>& formes) {
-  Écriture é;
-  for (int i = 0; i < 6; ++i) {
-    if (i > 0) é.ligne();
-    é.noir(préfixes[i]);
-    écrireForme(é, formes[i]);
-  }
-  é.dans(boîte);
-}
-
-// Impératif: the tu, nous and vous forms on lines 2, 4 and 5, closing line break.
-void écrireImpératif(Boîte& boîte, const Forme& tu, const Forme& nous, const Forme& vous) {
-  Écriture é;
-  é.ligne();
-  écrireForme(é, tu);
-  é.ligne().ligne();
-  écrireForme(é, nous);
-  é.ligne();
-  écrireForme(é, vous);
-  é.ligne();
-  é.dans(boîte);
-}
-
-// Compound tenses: pronoun (black) and auxiliary word (magenta) of each line.
-struct PréfixeComposé {
-  QString pronom;
-  QString auxiliaire;
-};
-using PréfixesComposés = std::array<PréfixeComposé, 6>;
-
-// [tense][person], tenses in box order: passé composé, futur antérieur,
-// plus-que-parfait, passé antérieur.
-const std::array<PréfixesComposés, 4> kAvoir = {{
-    {{{"j'", "ai"}, {"tu ", "as"}, {"il, elle, on ", "a"}, {"nous ", "avons"}, {"vous ", "avez"}, {"ils, elles ", "ont"}}},
-    {{{"j'", "aurai"}, {"tu ", "auras"}, {"il, elle, on ", "aura"}, {"nous ", "aurons"}, {"vous ", "aurez"}, {"ils, elles ", "auront"}}},
-    {{{"j'", "avais"}, {"tu ", "avais"}, {"il, elle, on ", "avait"}, {"nous ", "avions"}, {"vous ", "aviez"}, {"ils, elles ", "avaient"}}},
-    {{{"j'", "eus"}, {"tu ", "eus"}, {"il, elle, on ", "eut"}, {"nous ", "eûmes"}, {"vous ", "eûtes"}, {"ils, elles ", "eurent"}}},
-}};
-const std::array<PréfixesComposés, 4> kÊtre = {{
-    {{{"je ", "suis"}, {"tu ", "es"}, {"il, elle, on ", "est"}, {"nous ", "sommes"}, {"vous ", "êtes"}, {"ils, elles ", "sont"}}},
-    {{{"je ", "serai"}, {"tu ", "seras"}, {"il, elle, on ", "sera"}, {"nous ", "serons"}, {"vous ", "serez"}, {"ils, elles ", "seront"}}},
-    {{{"j'", "étais"}, {"tu ", "étais"}, {"il, elle, on ", "était"}, {"nous ", "étions"}, {"vous ", "étiez"}, {"ils, elles ", "étaient"}}},
-    {{{"je ", "fus"}, {"tu ", "fus"}, {"il, elle, on ", "fut"}, {"nous ", "fûmes"}, {"vous ", "fûtes"}, {"ils, elles ", "furent"}}},
-}};
-
-enum class FinDernièreLigne { Avec, Sans };
-
-// One compound box (temps 0 to 3 = RTB5 to RTB8): auxiliary prefix, the
-// participle's stem and its ending "é", with être "é(e)" / "é(e)s".
-void écrireComposé(Boîte& boîte, int temps, bool avecÊtre, const QString& radicalParticipe,
-                   FinDernièreLigne dernière = FinDernièreLigne::Avec) {
-  const PréfixesComposés& préfixes = (avecÊtre ? kÊtre : kAvoir)[temps];
-  Écriture é;
-  for (int i = 0; i < 6; ++i) {
-    if (i > 0) é.ligne();
-    é.noir(préfixes[i].pronom).magenta(préfixes[i].auxiliaire).noir(" ").noir(radicalParticipe);
-    é.rouge(!avecÊtre ? QStringLiteral("é") : i < 3 ? QStringLiteral("é(e)") : QStringLiteral("é(e)s"));
-  }
-  if (dernière == FinDernièreLigne::Avec) é.ligne();
-  é.dans(boîte);
-}
-
-// TaillePoliceComposés: 10 points past the threshold, else 11.
-void TaillePoliceComposés(Boîte& boîte, const QString& infinitif, int seuil) {
-  boîte.taille = infinitif.size() > seuil ? 10 : 11;
-}
+using namespace écritures;
 
 // ---------------------------------------------------------------------------
 // The one table of the first group. Every model of this file fills it with
@@ -125,37 +30,29 @@ struct Radicaux {
 };
 
 struct Disposition {
-  bool avecÊtre = false;
+  Auxiliaire auxiliaire = Auxiliaire::Avoir;
   // Whether the last line of RTB5 .. RTB8 ends with a line break.
-  std::array<FinDernièreLigne, 4> finsComposés{FinDernièreLigne::Avec, FinDernièreLigne::Avec,
-                                               FinDernièreLigne::Avec, FinDernièreLigne::Avec};
-  std::array<bool, 4> taillesComposés{false, true, true, true};  // the font rule, per compound box
+  std::array<Fin, 4> finsComposés{Fin::AvecSautFinal, Fin::AvecSautFinal, Fin::AvecSautFinal, Fin::AvecSautFinal};
 };
 
 void écrireTable(ÉtatConjugaison& état, const QString& pronomJe, const Radicaux& r, const Disposition& d) {
-  const auto fort = [&](const char* fin) { return Forme{r.fort, {}, {}, fin}; };
-  const auto simple = [&](const char* fin) { return Forme{r.simple, {}, {}, fin}; };
-  const auto ao = [&](const char* fin) { return Forme{r.ao, r.e, {}, fin}; };
-  const auto futur = [&](const char* fin) { return Forme{r.futur, {}, r.marqueur, fin}; };
-  const QStringList personnes = préfixesSimples(pronomJe);
+  const auto fort = [&](const char* fin) { return Forme{r.fort, fin}; };
+  const auto simple = [&](const char* fin) { return Forme{r.simple, fin}; };
+  const auto ao = [&](const char* fin) { return Forme{r.ao, fin, r.e, Couleur::Auxiliaire}; };
 
-  écrireSimple(état.RTB[0], personnes,
-               {{fort("e"), fort("es"), fort("e"), ao("ons"), simple("ez"), fort("ent")}});
-  écrireSimple(état.RTB[1], personnes,
-               {{futur("ai"), futur("as"), futur("a"), futur("ons"), futur("ez"), futur("ont")}});
-  écrireSimple(état.RTB[2], personnes,
+  écrireSimple(état.RTB[0], pronomJe, {{fort("e"), fort("es"), fort("e"), ao("ons"), simple("ez"), fort("ent")}});
+  écrireSimple(état.RTB[1], pronomJe, formesFutur(r.futur, r.marqueur, kFutur));
+  écrireSimple(état.RTB[2], pronomJe,
                {{ao("ais"), ao("ais"), ao("ait"), simple("ions"), simple("iez"), ao("aient")}});
-  écrireSimple(état.RTB[3], personnes,
-               {{ao("ai"), ao("as"), ao("a"), ao("âmes"), ao("âtes"), simple("èrent")}});
+  écrireSimple(état.RTB[3], pronomJe, {{ao("ai"), ao("as"), ao("a"), ao("âmes"), ao("âtes"), simple("èrent")}});
   for (int temps = 0; temps < 4; ++temps) {
     Boîte& boîte = état.RTB[4 + temps];
-    if (d.taillesComposés[temps]) TaillePoliceComposés(boîte, état.Infinitif, 9);
-    écrireComposé(boîte, temps, d.avecÊtre, r.simple, d.finsComposés[temps]);
+    if (temps > 0) TaillePoliceComposés(boîte, état.Infinitif, 9);
+    écrireComposé(boîte, 5 + temps, d.auxiliaire, r.simple, QStringLiteral("é"), d.finsComposés[temps]);
   }
-  écrireSimple(état.RTB[8], personnes,
-               {{futur("ais"), futur("ais"), futur("ait"), futur("ions"), futur("iez"), futur("aient")}});
-  écrireSimple(état.RTB[9], préfixesSubjonctif(pronomJe),
-               {{fort("e"), fort("es"), fort("e"), simple("ions"), simple("iez"), fort("ent")}});
+  écrireSimple(état.RTB[8], pronomJe, formesFutur(r.futur, r.marqueur, kConditionnel));
+  écrireSubjonctif(état.RTB[9], pronomJe,
+                   {{fort("e"), fort("es"), fort("e"), simple("ions"), simple("iez"), fort("ent")}});
   écrireImpératif(état.RTB[10], fort("e"), ao("ons"), simple("ez"));
 }
 
@@ -210,7 +107,7 @@ QString accentFort(const QString& radical) {
 bool finitEnYer(const QString& inf) { return inf.endsWith(u"yer") && !inf.endsWith(u"eyer"); }
 
 QString radicalFort(const QString& inf, const QString& radical) {
-  if (finitEnYer(inf)) return sansFin(inf, 3) + u'i';
+  if (finitEnYer(inf)) return moins(inf, 3) + u'i';
   if (inf == u"sevrer") return QStringLiteral("sèvr");
   if (radical.endsWith(u"el")) return radical + u'l';
   if (radical.endsWith(u"et")) return radical + u't';
@@ -218,8 +115,8 @@ QString radicalFort(const QString& inf, const QString& radical) {
 }
 
 QString radicalFutur(const QString& inf, const QString& radical) {
-  if (inf == u"envoyer" || inf == u"renvoyer") return sansFin(inf, 4) + QStringLiteral("err");
-  if (finitEnYer(inf)) return sansFin(inf, 3) + QStringLiteral("ier");
+  if (inf == u"envoyer" || inf == u"renvoyer") return moins(inf, 4) + QStringLiteral("err");
+  if (finitEnYer(inf)) return moins(inf, 3) + QStringLiteral("ier");
   if (inf == u"sevrer") return QStringLiteral("sèvrer");
   if (radical.endsWith(u"el")) return radical + QStringLiteral("ler");
   if (radical.endsWith(u"et")) return radical + QStringLiteral("ter");
@@ -227,7 +124,7 @@ QString radicalFutur(const QString& inf, const QString& radical) {
 }
 
 QString radicalAO(const QString& radical) {
-  if (radical.endsWith(u'c')) return sansFin(radical, 1) + u'ç';
+  if (radical.endsWith(u'c')) return moins(radical, 1) + u'ç';
   return radical;
 }
 
@@ -252,32 +149,31 @@ void ConjuguerPremierGroupe(ÉtatConjugaison& é) {
   r.simple = é.Radical;
   r.ao = é.RadicalAO;
   if (é.Radical.endsWith(u'g')) r.e = QStringLiteral("e");
-  r.futur = enverr ? é.RadicalFutur : sansFin(é.RadicalFutur, 2);
+  r.futur = enverr ? é.RadicalFutur : moins(é.RadicalFutur, 2);
   if (!enverr) r.marqueur = é.RadicalFutur.right(2);
   Disposition d;
-  d.avecÊtre = kVerbesAvecÊtre.contains(inf);
+  if (kVerbesAvecÊtre.contains(inf)) d.auxiliaire = Auxiliaire::Être;
   écrireTable(é, é.PronomJe, r, d);
 }
 
 void ConjuguerPeler(ÉtatConjugaison& é) {
   // A fixed table: none of its lines depends on the state.
   Disposition d;
-  d.finsComposés.fill(FinDernièreLigne::Sans);
+  d.finsComposés.fill(Fin::SansSautFinal);
   écrireTable(é, QStringLiteral("je "), radicauxEnEr("pèl", "pel", "pel"), d);
 }
 
 void ConjuguerAcheter(ÉtatConjugaison& é) {
-  const QString simple = sansFin(é.Infinitif, 2);
+  const QString simple = moins(é.Infinitif, 2);
   Disposition d;
-  d.finsComposés = {FinDernièreLigne::Sans, FinDernièreLigne::Sans, FinDernièreLigne::Sans,
-                    FinDernièreLigne::Avec};
-  écrireTable(é, é.PronomJe, radicauxEnEr(sansFin(é.Infinitif, 4) + QStringLiteral("èt"), simple, simple), d);
+  d.finsComposés = {Fin::SansSautFinal, Fin::SansSautFinal, Fin::SansSautFinal, Fin::AvecSautFinal};
+  écrireTable(é, é.PronomJe, radicauxEnEr(moins(é.Infinitif, 4) + QStringLiteral("èt"), simple, simple), d);
   é.Radical = simple;
 }
 
 void ConjuguerMener(ÉtatConjugaison& é) {
-  const QString simple = sansFin(é.Infinitif, 2);
-  const Radicaux r = radicauxEnEr(sansFin(é.Infinitif, 4) + QStringLiteral("èn"), simple, simple);
+  const QString simple = moins(é.Infinitif, 2);
+  const Radicaux r = radicauxEnEr(moins(é.Infinitif, 4) + QStringLiteral("èn"), simple, simple);
   écrireTable(é, é.PronomJe, r, Disposition{});
   é.Radical = simple;
   é.RadicalFutur = r.fort + QStringLiteral("er");
@@ -291,9 +187,9 @@ void ConjuguerGeler(ÉtatConjugaison& é) {
   else if (inf.endsWith(u"peser")) consonne = QStringLiteral("ès");
   else if (inf.endsWith(u"emer")) consonne = QStringLiteral("èm");
   else if (inf == u"dépecer") consonne = QStringLiteral("èc");
-  const QString fort = sansFin(inf, 4) + consonne;
-  const QString simple = sansFin(inf, 2);
-  const QString ao = inf == u"dépecer" ? sansFin(inf, 3) + u'ç' : simple;
+  const QString fort = moins(inf, 4) + consonne;
+  const QString simple = moins(inf, 2);
+  const QString ao = inf == u"dépecer" ? moins(inf, 3) + u'ç' : simple;
   écrireTable(é, é.PronomJe, radicauxEnEr(fort, simple, ao), Disposition{});
   é.RadicalFort = fort;
   é.RadicalFutur = fort + QStringLiteral("er");

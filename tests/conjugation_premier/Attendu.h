@@ -2,6 +2,7 @@
 // Expected conjugation tables, written in the notation of the boxes: a line
 // "RTBn SIZE" then the box's lines, [x] red, {x} blue, ⟨x⟩ magenta.
 #include <QString>
+#include <ostream>
 
 #include "Etat.h"
 
@@ -26,7 +27,5 @@ QString tableAttendue(const QString& pronomJe, const Formes& f, double tailleCom
 Formes paradigme(const QString& fort, const QString& simple, const QString& ao, const QString& futur,
                  bool être = false);
 
-// One box in the notation.
-QString notation(int numéro, const Boîte& boîte);
-// The 11 boxes.
-QString notation(const ÉtatConjugaison& é);
+// Failures show the tables as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << "\n" << s.toStdString(); }

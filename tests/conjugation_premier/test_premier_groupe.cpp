@@ -5,6 +5,7 @@
 
 #include "Attendu.h"
 #include "Modeles.h"
+#include "Notation.h"
 
 namespace {
 
@@ -23,8 +24,11 @@ namespace {
 QString conjuguer(const QString& infinitif, const QString& pronomJe) {
   ÉtatConjugaison é = état(infinitif, pronomJe);
   ConjuguerPremierGroupe(é);
-  return notation(é);
+  return notationTableau(é.RTB);
 }
+
+// The same input as a window just opened on it conjugates it.
+QString parLaFenêtre(const QString& ligne) { return notationTableau(conjuguerLigne(ligne)); }
 
 Formes aimer() {
   Formes f;
@@ -88,7 +92,9 @@ class TableComplète : public ::testing::TestWithParam<CasComplet> {};
 
 TEST_P(TableComplète, golden) {
   const CasComplet& c = GetParam();
-  EXPECT_EQ(conjuguer(c.infinitif, c.pronomJe), tableAttendue(c.pronomJe, c.formes, c.tailleComposés));
+  const QString attendu = tableAttendue(c.pronomJe, c.formes, c.tailleComposés);
+  EXPECT_EQ(conjuguer(c.infinitif, c.pronomJe), attendu);
+  EXPECT_EQ(parLaFenêtre(c.infinitif), attendu);
 }
 
 Formes manger() {
@@ -179,8 +185,10 @@ class Table : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(Table, golden) {
   const Cas& c = GetParam();
-  EXPECT_EQ(conjuguer(c.infinitif, c.pronomJe),
-            tableAttendue(c.pronomJe, paradigme(c.fort, c.simple, c.ao, c.futur, c.être), c.tailleComposés));
+  const QString attendu =
+      tableAttendue(c.pronomJe, paradigme(c.fort, c.simple, c.ao, c.futur, c.être), c.tailleComposés);
+  EXPECT_EQ(conjuguer(c.infinitif, c.pronomJe), attendu);
+  EXPECT_EQ(parLaFenêtre(c.infinitif), attendu);
 }
 
 constexpr bool A = false;  // avoir
@@ -248,6 +256,21 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"décéder", "je ", "décèd", "décéd", "décéd", "décéd{er}", Ê, 11},
         Cas{"ciseler", "je ", "cisèl", "cisel", "cisel", "cisèl{er}", A, 11},
         Cas{"bégueter", "je ", "béguèt", "béguet", "béguet", "béguèt{er}", A, 11}),
+    nom<Cas>);
+
+// "j' " before every vowel, accented ones and œ included, and before a mute h;
+// "je " before an aspirated h. Inside the boxes the first person follows the
+// classifier's choice; the compound tenses write j' or je of their own.
+INSTANTIATE_TEST_SUITE_P(
+    Élision, Table,
+    ::testing::Values(Cas{"ôter", "j' ", "ôt", "ôt", "ôt", "ôt{er}", A, 11},
+                      Cas{"œuvrer", "j' ", "œuvr", "œuvr", "œuvr", "œuvr{er}", A, 11},
+                      Cas{"user", "j' ", "us", "us", "us", "us{er}", A, 11},
+                      Cas{"humer", "j' ", "hum", "hum", "hum", "hum{er}", A, 11},
+                      Cas{"historier", "j' ", "histori", "histori", "histori", "histori{er}", A, 11},
+                      Cas{"horodater", "j' ", "horodat", "horodat", "horodat", "horodat{er}", A, 11},
+                      Cas{"héberger", "j' ", "héberg", "héberg", "héberg⟨e⟩", "héberg{er}", A, 11},
+                      Cas{"hisser", "je ", "hiss", "hiss", "hiss", "hiss{er}", A, 11}),
     nom<Cas>);
 
 // The shortest words that each cut meets: nothing fails, nothing is garbled.
@@ -387,6 +410,11 @@ INSTANTIATE_TEST_SUITE_P(Premier, Tailles,
                                            CasTailles{"geler", 11}, CasTailles{"décongeler", 10}),
                          nom<CasTailles>);
 
+// The window cleans what it reads: blanks around, capitals.
+TEST(PremierGroupe, entréeNettoyée) {
+  EXPECT_EQ(parLaFenêtre("  Aimer  "), tableAttendue("j' ", aimer(), 11));
+}
+
 // A second conjugation in the same window replaces every text and colour;
 // the compound boxes of a long verb go back to 11 points for a short one.
 TEST(PremierGroupe, uneSecondeConjugaisonRemplaceTout) {
@@ -398,7 +426,7 @@ TEST(PremierGroupe, uneSecondeConjugaisonRemplaceTout) {
   é.PronomJe = suivant.PronomJe;
   é.Radical = suivant.Radical;
   ConjuguerPremierGroupe(é);
-  EXPECT_EQ(notation(é), tableAttendue("j' ", aimer(), 11));
+  EXPECT_EQ(notationTableau(é.RTB), tableAttendue("j' ", aimer(), 11));
 }
 
 // The working fields each model leaves behind.
@@ -439,7 +467,7 @@ TEST(PremierGroupe, champsDeTravail) {
 TEST(PremierGroupe, pelerNeLitPasLeProNom) {
   ÉtatConjugaison é = état("peler", "j' ");
   ConjuguerPremierGroupe(é);
-  EXPECT_EQ(notation(é), tableAttendue("je ", peler(), 11));
+  EXPECT_EQ(notationTableau(é.RTB), tableAttendue("je ", peler(), 11));
 }
 
 }  // namespace
