@@ -1,0 +1,206 @@
+// The classifier and the router: paths, header, state, and the mends on
+// elision, the mute h, the second group and short words.
+#include <gtest/gtest.h>
+
+#include "Aiguilleur.h"
+#include "Classifieur.h"
+#include "Notation.h"
+
+namespace {
+
+bool rienÉcrit(const Tableau& t) {
+  for (const Boîte& b : t)
+    if (!b.texte.isEmpty()) return false;
+  return true;
+}
+
+QString entréeDuTest(const QString& infinitif) {
+  const int i = testQuiTient(infinitif);
+  return i < 0 ? QString() : QString::fromUtf8(testsAiguillage()[i].entrée);
+}
+
+}  // namespace
+
+TEST(Aiguilleur, VingtCinqTestsDansLeurOrdre) {
+  const auto& tests = testsAiguillage();
+  ASSERT_EQ(tests.size(), 25u);
+  struct Cas {
+    const char* infinitif;
+    const char* entrée;
+  };
+  const Cas cas[] = {
+      {"avoir", "ConjuguerAvoir"}, {"être", "ConjuguerÊtre"},
+      {"interdire", "ConjuguerFaireDire"}, {"prédire", "ConjuguerFaireDire"}, {"refaire", "ConjuguerFaireDire"},
+      {"suffire", "ConjuguerLire"}, {"écrire", "ConjuguerLire"}, {"rire", "ConjuguerLire"},
+      {"plaire", "ConjuguerLire"}, {"braire", "ConjuguerLire"},
+      {"repartir", "ConjuguerPartir"}, {"ressortir", "ConjuguerPartir"}, {"endormir", "ConjuguerPartir"},
+      {"mourir", "ConjuguerMourir"}, {"fuir", "ConjuguerFuir"}, {"bouillir", "ConjuguerBouillir"},
+      {"acquérir", "ConjuguerQuérir"}, {"survivre", "ConjuguerVivre"}, {"poursuivre", "ConjuguerVivre"},
+      {"conclure", "ConjuguerCueillir"}, {"exclure", "ConjuguerCueillir"}, {"servir", "ConjuguerCueillir"},
+      {"desservir", "ConjuguerCueillir"}, {"assaillir", "ConjuguerCueillir"}, {"revêtir", "ConjuguerCueillir"},
+      {"ressentir", "ConjuguerCueillir"}, {"accueillir", "ConjuguerCueillir"}, {"mentir", "ConjuguerCueillir"},
+      {"parcourir", "ConjuguerCourir"}, {"craindre", "ConjuguerPeindre"}, {"joindre", "ConjuguerPeindre"},
+      {"prendre", "ConjuguerRendre"}, {"coudre", "ConjuguerRendre"}, {"vaincre", "ConjuguerRendre"},
+      {"rompre", "ConjuguerRendre"}, {"naître", "ConjuguerNaître"}, {"renaître", "ConjuguerNaître"},
+      {"paître", "ConjuguerConnaître"}, {"croître", "ConjuguerConnaître"}, {"paraître", "ConjuguerConnaître"},
+      {"battre", "ConjuguerMettre"}, {"promettre", "ConjuguerMettre"}, {"devenir", "ConjuguerVenir"},
+      {"retenir", "ConjuguerVenir"}, {"couvrir", "ConjuguerOuvrir"}, {"offrir", "ConjuguerOuvrir"},
+      {"souffrir", "ConjuguerOuvrir"}, {"prévoir", "ConjuguerVoir"}, {"surseoir", "ConjuguerVoir"},
+      {"pleuvoir", "ConjuguerImpersonnel"}, {"neiger", "ConjuguerImpersonnel"},
+      {"falloir", "ConjuguerImpersonnel"}, {"prévaloir", "ConjuguerValoir"}, {"rasseoir", "ConjuguerAsseoir"},
+      {"devoir", "ConjuguerRecevoir"}, {"émouvoir", "ConjuguerRecevoir"}, {"échoir", "ConjuguerRecevoir"},
+      {"choir", "ConjuguerRecevoir"}, {"croire", "ConjuguerBoireCroire"}, {"boire", "ConjuguerBoireCroire"},
+      {"clore", ""}, {"éclore", ""}, {"foutre", ""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(entréeDuTest(QString::fromUtf8(c.infinitif)), QString::fromUtf8(c.entrée)) << c.infinitif;
+}
+
+TEST(Aiguilleur, UnTestSansModèleOuSansTestNÉcritRien) {
+  // clore: no test; repartir, prendre: models not built yet; choir, seoir and
+  // oir: -oir words too short for the recevoir model.
+  for (const char* mot : {"clore", "foutre", "repartir", "prendre", "choir", "seoir", "oir", "re", "gésir"})
+    EXPECT_TRUE(rienÉcrit(conjuguerLigne(QString::fromUtf8(mot)))) << mot;
+}
+
+TEST(Classifieur, TroisièmeGroupeOuDeuxième) {
+  struct Cas {
+    const char* mot;
+    bool troisième;
+  };
+  const Cas cas[] = {
+      {"répartir", false}, {"assortir", false}, {"asservir", false}, {"faillir", false},
+      {"saillir", false}, {"enfuir", false}, {"rebouillir", false}, {"impartir", false},
+      {"réassortir", false}, {"rassortir", false}, {"désassortir", false}, {"finir", false},
+      {"repartir", true}, {"départir", true}, {"ressortir", true}, {"desservir", true},
+      {"dormir", true}, {"venir", true}, {"tenir", true}, {"ouvrir", true}, {"offrir", true},
+      {"conquérir", true}, {"souffrir", true}, {"voir", true}, {"courir", true},
+      {"cueillir", true}, {"tressaillir", true}, {"démentir", true}, {"pressentir", true},
+      {"servir", true}, {"vêtir", true}, {"prendre", true}, {"mourir", true}, {"fuir", true},
+      {"bouillir", true}, {"inclure", true}, {"re", true}, {"ir", false},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(testTroisièmeGroupe(QString::fromUtf8(c.mot)), c.troisième) << c.mot;
+}
+
+TEST(Classifieur, PronomJeÉlisionEtHMuet) {
+  struct Cas {
+    const char* mot;
+    const char* pronom;
+  };
+  const Cas cas[] = {
+      {"aimer", "j' "}, {"écouter", "j' "}, {"user", "j' "}, {"yodler", "j' "},
+      {"ôter", "j' "}, {"œuvrer", "j' "}, {"âner", "j' "}, {"îler", "j' "},
+      {"habiter", "j' "}, {"habituer", "j' "}, {"herbager", "j' "}, {"honorer", "j' "},
+      {"horrifier", "j' "}, {"hypothéquer", "j' "}, {"humer", "j' "}, {"historier", "j' "},
+      {"horodater", "j' "},
+      {"hacher", "je "}, {"hennir", "je "}, {"hiérarchiser", "je "}, {"hypothèquer", "je "},
+      {"haïr", "je "}, {"finir", "je "}, {"bouger", "je "},
+  };
+  for (const Cas& c : cas) {
+    ÉtatConjugaison é;
+    ouvrirSur(QString::fromUtf8(c.mot), é);
+    EXPECT_EQ(é.PronomJe, QString::fromUtf8(c.pronom)) << c.mot;
+    EXPECT_EQ(é.PronomJe.size(), 3);
+  }
+  EXPECT_FALSE(MotsHMuet().contains("hennir"));
+  EXPECT_FALSE(MotsHMuet().contains("hiérarchiser"));
+  QStringList copie = MotsHMuet();
+  EXPECT_EQ(copie.removeDuplicates(), 0);
+}
+
+TEST(Classifieur, ÉtatEtEnTêteDuCheminOrdinaire) {
+  ÉtatConjugaison é;
+  const Ouverture o = ouvrirSur("  Aimer ", é);
+  EXPECT_EQ(é.Infinitif, "aimer");
+  EXPECT_EQ(é.Initiale, "a");
+  EXPECT_EQ(é.Radical, "aim");
+  EXPECT_EQ(é.Terminaison, "er");
+  EXPECT_EQ(o.enTête.lblInfinitif, "  Aimer ");  // the caption keeps the text as read
+  EXPECT_FALSE(o.enTête.lblVpronVisible);
+  EXPECT_FALSE(o.enTête.label1Visible);
+  EXPECT_FALSE(o.enTête.label2Visible);
+  EXPECT_FALSE(o.enTête.cmdVerbeVisible);
+  EXPECT_TRUE(o.enTête.lblVerbeVisible);
+
+  ouvrirSur("haïr", é);
+  EXPECT_EQ(é.Radical, "ha");
+  EXPECT_EQ(é.Terminaison, "ïr");
+  ouvrirSur("maudire", é);
+  EXPECT_EQ(é.Infinitif, "maudir");
+}
+
+TEST(Classifieur, EntréesPronominales) {
+  struct Cas {
+    const char* entrée;
+    const char* modèle;
+    const char* verbeNu;
+  };
+  const Cas cas[] = {
+      {"se laver", "se lever", "laver"}, {"s'amuser", "s'élever", "amuser"},
+      {"s'enfuir", "s'élever", "enfuir"}, {"Se Souvenir", "se lever", "souvenir"},
+      {"s'en aller", "s'élever", "aller"}, {"se haïr", "se lever", "haïr"},
+  };
+  for (const Cas& c : cas) {
+    ÉtatConjugaison é;
+    const Ouverture o = ouvrirSur(QString::fromUtf8(c.entrée), é);
+    EXPECT_EQ(o.enTête.lblVpron, QString::fromUtf8(c.entrée).toLower()) << c.entrée;
+    EXPECT_EQ(o.enTête.lblInfinitif, QString::fromUtf8(c.modèle)) << c.entrée;
+    EXPECT_EQ(é.VerbeNu, QString::fromUtf8(c.verbeNu)) << c.entrée;
+    EXPECT_EQ(o.enTête.cmdVerbe, QString::fromUtf8(c.verbeNu)) << c.entrée;
+    EXPECT_FALSE(o.enTête.lblVerbeVisible);
+    EXPECT_TRUE(o.enTête.lblVpronVisible && o.enTête.label1Visible && o.enTête.label2Visible &&
+                o.enTête.cmdVerbeVisible);
+    EXPECT_FALSE(o.boîtes[0].texte.isEmpty());
+  }
+}
+
+TEST(Classifieur, NonVerbeCacheLEnTêteSaufLeVerbe) {
+  ÉtatConjugaison é;
+  const Ouverture o = ouvrirSur("Table", é);
+  EXPECT_EQ(o.enTête.lblInfinitif, "Table");
+  EXPECT_EQ(o.enTête.lblVerbe, "verbe");
+  EXPECT_TRUE(o.enTête.lblVerbeVisible);
+  EXPECT_FALSE(o.enTête.lblVpronVisible || o.enTête.label1Visible || o.enTête.label2Visible ||
+               o.enTête.cmdVerbeVisible);
+}
+
+// Each conjugation first empties every box (sizes stay), so nothing of the
+// previous verb stays under the new header.
+TEST(Classifieur, ChaqueConjugaisonVideLesOnzeBoîtes) {
+  for (const char* suivant : {"table", "clore", "prendre", "gésir"}) {
+    ÉtatConjugaison é;
+    Ouverture o = ouvrirSur("se laver", é);
+    o.enTête.lblInfinitif = QString::fromUtf8(suivant);
+    AnalyserVerbe(é, o.enTête);
+    for (int i = 3; i < 11; ++i) {
+      EXPECT_TRUE(é.RTB[i].texte.isEmpty()) << suivant << " RTB" << i + 1;
+      EXPECT_TRUE(é.RTB[i].couleurs.isEmpty());
+    }
+    EXPECT_EQ(é.RTB[4].taille, 11) << suivant;  // the pronominal table's size stays
+    EXPECT_EQ(é.RTB[5].taille, 10) << suivant;
+  }
+}
+
+// se laver, then the button: the bare verb's model sets only some sizes.
+TEST(Classifieur, LesTaillesDUneTablePrécédenteRestent) {
+  ÉtatConjugaison é;
+  Ouverture o = ouvrirSur("s'enrichir", é);
+  o.enTête.lblInfinitif = é.VerbeNu;
+  AnalyserVerbe(é, o.enTête);
+  EXPECT_EQ(é.Infinitif, "enrichir");
+  EXPECT_EQ(é.RTB[4].taille, 10);
+  EXPECT_EQ(é.RTB[5].taille, 11);
+  EXPECT_EQ(é.RTB[6].taille, 11);
+  EXPECT_EQ(é.RTB[7].taille, 11);
+  EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
+            "RTB1 12\nj' enrich[is]\ntu enrich[is]\nil, elle, on enrich[it]\nnous enrich[issons]\n"
+            "vous enrich[issez]\nils, elles enrich[issent]\n");
+  EXPECT_FALSE(o.enTête.lblVpronVisible || o.enTête.label1Visible || o.enTête.lblVerbeVisible);
+}
+
+TEST(Classifieur, AucuneEntréeNeFaitÉchouer) {
+  for (const char* mot : {"er", "ir", "re", "oir", "ïr", "haïr", "se ", "s'", "se er", "s're", " ", "é",
+                          "e", "r", "aire", "ire", "dire", "ttre", "indre", "clure", "quérir", "ssaillir"}) {
+    const Tableau t = conjuguerLigne(QString::fromUtf8(mot));
+    for (const Boîte& b : t) EXPECT_EQ(b.texte.size(), b.couleurs.size()) << mot;
+  }
+}
