@@ -415,6 +415,24 @@ TEST(PremierGroupe, entréeNettoyée) {
   EXPECT_EQ(parLaFenêtre("  Aimer  "), tableAttendue("j' ", aimer(), 11));
 }
 
+// se promener, then its button: promener is conjugated in the same window;
+// the boxes whose size the model does not set keep what the pronominal
+// table gave them.
+TEST(PremierGroupe, aprèsUnVerbePronominal) {
+  ÉtatConjugaison é;
+  Ouverture o = ouvrirSur("se promener", é);
+  std::array<double, 11> tailles{};
+  for (int n = 0; n < 11; ++n) tailles[n] = é.RTB[n].taille;
+  o.enTête.lblInfinitif = é.VerbeNu;
+  AnalyserVerbe(é, o.enTête);
+  QString attendu = tableAttendue("je ", paradigme("promèn", "promen", "promen", "promèn{er}"), 11);
+  for (int n : {1, 2, 3, 4, 5, 9, 10, 11})
+    attendu.replace(QStringLiteral("RTB%1 12\n").arg(n),
+                    QStringLiteral("RTB%1 %2\n").arg(n).arg(QString::number(tailles[n - 1])));
+  EXPECT_EQ(notationTableau(é.RTB), attendu);
+  EXPECT_EQ(é.RTB[4].taille, 11);
+}
+
 // A second conjugation in the same window replaces every text and colour;
 // the compound boxes of a long verb go back to 11 points for a short one.
 TEST(PremierGroupe, uneSecondeConjugaisonRemplaceTout) {
