@@ -104,7 +104,10 @@ QString accentFort(const QString& radical) {
   return fort;
 }
 
+// The -yer verbs write i for y; those in -eyer keep their y (je grasseye).
 bool finitEnYer(const QString& inf) { return inf.endsWith(u"yer") && !inf.endsWith(u"eyer"); }
+
+// sevrer takes è in the stressed forms and the futur (je sèvre, je sèvrerai).
 
 QString radicalFort(const QString& inf, const QString& radical) {
   if (finitEnYer(inf)) return moins(inf, 3) + u'i';
@@ -163,6 +166,8 @@ void ConjuguerPeler(ÉtatConjugaison& é) {
   écrireTable(é, QStringLiteral("je "), radicauxEnEr("pèl", "pel", "pel"), d);
 }
 
+// RTB8 takes the font rule like RTB6 and RTB7, as in the other models of the
+// first group, so that it never keeps the size of an earlier, longer verb.
 void ConjuguerAcheter(ÉtatConjugaison& é) {
   const QString simple = moins(é.Infinitif, 2);
   Disposition d;
@@ -181,13 +186,13 @@ void ConjuguerMener(ÉtatConjugaison& é) {
 
 void ConjuguerGeler(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  // The consonant after the è.
-  QString consonne = QStringLiteral("èv");
-  if (inf.endsWith(u"geler") || kVerbesÈl.contains(inf)) consonne = QStringLiteral("èl");
-  else if (inf.endsWith(u"peser")) consonne = QStringLiteral("ès");
-  else if (inf.endsWith(u"emer")) consonne = QStringLiteral("èm");
-  else if (inf == u"dépecer") consonne = QStringLiteral("èc");
-  const QString fort = moins(inf, 4) + consonne;
+  // The end of the stressed stem: the è and the consonant after it.
+  QString finFort = QStringLiteral("èv");
+  if (inf.endsWith(u"geler") || kVerbesÈl.contains(inf)) finFort = QStringLiteral("èl");
+  else if (inf.endsWith(u"peser")) finFort = QStringLiteral("ès");
+  else if (inf.endsWith(u"emer")) finFort = QStringLiteral("èm");
+  else if (inf == u"dépecer") finFort = QStringLiteral("èc");
+  const QString fort = moins(inf, 4) + finFort;
   const QString simple = moins(inf, 2);
   const QString ao = inf == u"dépecer" ? moins(inf, 3) + u'ç' : simple;
   écrireTable(é, é.PronomJe, radicauxEnEr(fort, simple, ao), Disposition{});
