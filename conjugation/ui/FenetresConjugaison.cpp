@@ -1,5 +1,13 @@
 #include "FenetresConjugaison.h"
 
+#include <memory>
+
+#include "FenetreConjug.h"
 #include "Programme.h"
 
-void enregistrerFenêtresConjugaison(Programme&) {}
+void enregistrerFenêtresConjugaison(Programme& programme) {
+  // The conjugation state lives as long as the program, across openings.
+  auto état = std::make_shared<ÉtatConjugaison>();
+  programme.enregistrer(QStringLiteral("frmConjug"),
+                        [état](Programme& p) -> QWidget* { return new FenêtreConjug(p, état); });
+}

@@ -1,0 +1,47 @@
+#pragma once
+// frmConjug, the conjugation-table window: reads the infinitive handed over
+// in "Infinitif.txt" each time it is shown, has the classifier conjugate it
+// and shows the header and the 11 tense boxes.
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "Classifieur.h"
+#include "Etat.h"
+#include "Programme.h"
+
+class FenêtreConjug : public QWidget, public Redémarrable {
+ public:
+  // The conjugation state outlives the window: it lives as long as the program.
+  FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjugaison> état);
+
+  // A fresh start: design state, then the load steps on "Infinitif.txt".
+  void démarrer() override;
+
+  QLabel* lblVpron;
+  QLabel* Label1;
+  QLabel* lblVerbe;
+  QLabel* lblInfinitif;
+  QLabel* Label2;
+  QPushButton* cmdVerbe;
+  QPushButton* cmdFermer;
+  std::array<QLabel*, 11> étiquettes{};
+  std::array<QTextEdit*, 11> RTB{};
+
+  const ÉtatConjugaison& état() const { return *état_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void analyser();
+  void afficher();
+  void EffacerTableau();
+
+  Programme& programme_;
+  std::shared_ptr<ÉtatConjugaison> état_;
+  EnTêteConjug enTête_;
+};
