@@ -1,8 +1,202 @@
-// First-group model and its four sub-models (interim: not written yet).
+// First-group model (every infinitive in -er) and its four sub-models:
+// peler, the è verbs of geler, the acheter list and the -ener verbs.
+#include <QStringList>
+#include <array>
+
+#include "Ecritures.h"
 #include "Modeles.h"
 
-void ConjuguerPremierGroupe(ÉtatConjugaison&) {}
-void ConjuguerPeler(ÉtatConjugaison&) {}
-void ConjuguerAcheter(ÉtatConjugaison&) {}
-void ConjuguerMener(ÉtatConjugaison&) {}
-void ConjuguerGeler(ÉtatConjugaison&) {}
+namespace {
+
+using namespace écritures;
+
+// ---------------------------------------------------------------------------
+// The one table of the first group. Every model of this file fills it with
+// its own stems:
+// - fort: the stem of the stressed forms (je, tu, il, ils of the présent and
+//   the subjonctif, the tu form of the impératif);
+// - simple: the plain stem (nous and vous forms, the participle);
+// - ao: the stem before the endings that begin with a, â or o, followed by
+//   e (the e kept after g, magenta) where there is one;
+// - futur: the futur and conditionnel stem, whose last letters marqueur are
+//   the blue future marker.
+struct Radicaux {
+  QString fort;
+  QString simple;
+  QString ao;
+  QString e;
+  QString futur;
+  QString marqueur;
+};
+
+struct Disposition {
+  Auxiliaire auxiliaire = Auxiliaire::Avoir;
+  // Whether the last line of RTB5 .. RTB8 ends with a line break.
+  std::array<Fin, 4> finsComposés{Fin::AvecSautFinal, Fin::AvecSautFinal, Fin::AvecSautFinal, Fin::AvecSautFinal};
+};
+
+void écrireTable(ÉtatConjugaison& état, const QString& pronomJe, const Radicaux& r, const Disposition& d) {
+  const auto fort = [&](const char* fin) { return Forme{r.fort, fin}; };
+  const auto simple = [&](const char* fin) { return Forme{r.simple, fin}; };
+  const auto ao = [&](const char* fin) { return Forme{r.ao, fin, r.e, Couleur::Auxiliaire}; };
+
+  écrireSimple(état.RTB[0], pronomJe, {{fort("e"), fort("es"), fort("e"), ao("ons"), simple("ez"), fort("ent")}});
+  écrireSimple(état.RTB[1], pronomJe, formesFutur(r.futur, r.marqueur, kFutur));
+  écrireSimple(état.RTB[2], pronomJe,
+               {{ao("ais"), ao("ais"), ao("ait"), simple("ions"), simple("iez"), ao("aient")}});
+  écrireSimple(état.RTB[3], pronomJe, {{ao("ai"), ao("as"), ao("a"), ao("âmes"), ao("âtes"), simple("èrent")}});
+  for (int temps = 0; temps < 4; ++temps) {
+    Boîte& boîte = état.RTB[4 + temps];
+    if (temps > 0) TaillePoliceComposés(boîte, état.Infinitif, 9);
+    écrireComposé(boîte, 5 + temps, d.auxiliaire, r.simple, QStringLiteral("é"), d.finsComposés[temps]);
+  }
+  écrireSimple(état.RTB[8], pronomJe, formesFutur(r.futur, r.marqueur, kConditionnel));
+  écrireSubjonctif(état.RTB[9], pronomJe,
+                   {{fort("e"), fort("es"), fort("e"), simple("ions"), simple("iez"), fort("ent")}});
+  écrireImpératif(état.RTB[10], fort("e"), ao("ons"), simple("ez"));
+}
+
+// A futur stem ending in the marker "er".
+Radicaux radicauxEnEr(const QString& fort, const QString& simple, const QString& ao) {
+  return {fort, simple, ao, {}, fort, QStringLiteral("er")};
+}
+
+// ---------------------------------------------------------------------------
+// Lists of the dispatch.
+
+// The -eler verbs that take è (sub-case l of geler), besides those in -geler.
+const QStringList kVerbesÈl = {"celer",    "déceler", "receler", "harceler", "démanteler",
+                               "écarteler", "marteler", "modeler", "remodeler", "ciseler"};
+
+// The -eter verbs that take è instead of tt.
+const QStringList kVerbesÈt = {"acheter", "racheter", "crocheter", "corseter",
+                               "fileter", "fureter",  "haleter",   "bégueter"};
+
+const QStringList kVerbesAvecÊtre = {"arriver", "entrer",  "rentrer", "tomber",
+                                     "rester",  "retomber", "décéder"};
+
+bool estVerbeGeler(const QString& inf) {
+  return inf.endsWith(u"geler") || kVerbesÈl.contains(inf) || inf.endsWith(u"ever") ||
+         inf.endsWith(u"peser") || inf == u"dépecer" || inf.endsWith(u"emer");
+}
+
+// ---------------------------------------------------------------------------
+// Stems of the general model.
+
+bool estVoyelle(QChar c) {
+  static const QString kVoyelles = QStringLiteral("aeiouyàâäéèêëîïôöùûüÿœæ");
+  return kVoyelles.contains(c);
+}
+
+// In the stressed forms the last é of the stem is written è when only
+// consonants follow it, a u after g or q counting with them (cèd, règl,
+// célèbr, lègu, hypothèqu); cré keeps its é.
+QString accentFort(const QString& radical) {
+  const qsizetype é = radical.lastIndexOf(u'é');
+  if (é < 0 || é == radical.size() - 1) return radical;
+  for (qsizetype i = é + 1; i < radical.size(); ++i) {
+    const QChar c = radical[i];
+    const bool uMuet = c == u'u' && (radical[i - 1] == u'g' || radical[i - 1] == u'q');
+    if (estVoyelle(c) && !uMuet) return radical;
+  }
+  QString fort = radical;
+  fort[é] = u'è';
+  return fort;
+}
+
+// The -yer verbs write i for y; those in -eyer keep their y (je grasseye).
+bool finitEnYer(const QString& inf) { return inf.endsWith(u"yer") && !inf.endsWith(u"eyer"); }
+
+// sevrer takes è in the stressed forms and the futur (je sèvre, je sèvrerai).
+
+QString radicalFort(const QString& inf, const QString& radical) {
+  if (finitEnYer(inf)) return moins(inf, 3) + u'i';
+  if (inf == u"sevrer") return QStringLiteral("sèvr");
+  if (radical.endsWith(u"el")) return radical + u'l';
+  if (radical.endsWith(u"et")) return radical + u't';
+  return accentFort(radical);
+}
+
+QString radicalFutur(const QString& inf, const QString& radical) {
+  if (inf == u"envoyer" || inf == u"renvoyer") return moins(inf, 4) + QStringLiteral("err");
+  if (finitEnYer(inf)) return moins(inf, 3) + QStringLiteral("ier");
+  if (inf == u"sevrer") return QStringLiteral("sèvrer");
+  if (radical.endsWith(u"el")) return radical + QStringLiteral("ler");
+  if (radical.endsWith(u"et")) return radical + QStringLiteral("ter");
+  return inf;
+}
+
+QString radicalAO(const QString& radical) {
+  if (radical.endsWith(u'c')) return moins(radical, 1) + u'ç';
+  return radical;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void ConjuguerPremierGroupe(ÉtatConjugaison& é) {
+  const QString& inf = é.Infinitif;
+  if (inf == u"peler") return ConjuguerPeler(é);
+  if (estVerbeGeler(inf)) return ConjuguerGeler(é);
+  if (kVerbesÈt.contains(inf)) return ConjuguerAcheter(é);
+  if (inf.endsWith(u"ener")) return ConjuguerMener(é);
+
+  é.Décalage = 0;
+  é.RadicalAO = radicalAO(é.Radical);
+  é.RadicalFort = radicalFort(inf, é.Radical);
+  é.RadicalFutur = radicalFutur(inf, é.Radical);
+  const bool enverr = inf == u"envoyer" || inf == u"renvoyer";
+  Radicaux r;
+  r.fort = é.RadicalFort;
+  r.simple = é.Radical;
+  r.ao = é.RadicalAO;
+  if (é.Radical.endsWith(u'g')) r.e = QStringLiteral("e");
+  r.futur = enverr ? é.RadicalFutur : moins(é.RadicalFutur, 2);
+  if (!enverr) r.marqueur = é.RadicalFutur.right(2);
+  Disposition d;
+  if (kVerbesAvecÊtre.contains(inf)) d.auxiliaire = Auxiliaire::Être;
+  écrireTable(é, é.PronomJe, r, d);
+}
+
+void ConjuguerPeler(ÉtatConjugaison& é) {
+  // A fixed table: none of its lines depends on the state.
+  Disposition d;
+  d.finsComposés.fill(Fin::SansSautFinal);
+  écrireTable(é, QStringLiteral("je "), radicauxEnEr("pèl", "pel", "pel"), d);
+}
+
+// RTB8 takes the font rule like RTB6 and RTB7, as in the other models of the
+// first group, so that it never keeps the size of an earlier, longer verb.
+void ConjuguerAcheter(ÉtatConjugaison& é) {
+  const QString simple = moins(é.Infinitif, 2);
+  Disposition d;
+  d.finsComposés = {Fin::SansSautFinal, Fin::SansSautFinal, Fin::SansSautFinal, Fin::AvecSautFinal};
+  écrireTable(é, é.PronomJe, radicauxEnEr(moins(é.Infinitif, 4) + QStringLiteral("èt"), simple, simple), d);
+  é.Radical = simple;
+}
+
+void ConjuguerMener(ÉtatConjugaison& é) {
+  const QString simple = moins(é.Infinitif, 2);
+  const Radicaux r = radicauxEnEr(moins(é.Infinitif, 4) + QStringLiteral("èn"), simple, simple);
+  écrireTable(é, é.PronomJe, r, Disposition{});
+  é.Radical = simple;
+  é.RadicalFutur = r.fort + QStringLiteral("er");
+}
+
+void ConjuguerGeler(ÉtatConjugaison& é) {
+  const QString& inf = é.Infinitif;
+  // The end of the stressed stem: the è and the consonant after it.
+  QString finFort = QStringLiteral("èv");
+  if (inf.endsWith(u"geler") || kVerbesÈl.contains(inf)) finFort = QStringLiteral("èl");
+  else if (inf.endsWith(u"peser")) finFort = QStringLiteral("ès");
+  else if (inf.endsWith(u"emer")) finFort = QStringLiteral("èm");
+  else if (inf == u"dépecer") finFort = QStringLiteral("èc");
+  const QString fort = moins(inf, 4) + finFort;
+  const QString simple = moins(inf, 2);
+  const QString ao = inf == u"dépecer" ? moins(inf, 3) + u'ç' : simple;
+  écrireTable(é, é.PronomJe, radicauxEnEr(fort, simple, ao), Disposition{});
+  é.RadicalFort = fort;
+  é.RadicalFutur = fort + QStringLiteral("er");
+  é.Radical = simple;
+}
