@@ -72,8 +72,10 @@ const QStringList kVerbesÈl = {"celer",    "déceler", "receler", "harceler", "
 const QStringList kVerbesÈt = {"acheter", "racheter", "crocheter", "corseter",
                                "fileter", "fureter",  "haleter",   "bégueter"};
 
-const QStringList kVerbesAvecÊtre = {"arriver", "entrer",  "rentrer", "tomber",
-                                     "rester",  "retomber", "décéder"};
+// Verbs of movement and state whose table shows être (monter and remonter
+// as pupils mostly use them: je suis monté(e)).
+const QStringList kVerbesAvecÊtre = {"arriver", "entrer",   "rentrer", "tomber", "rester",
+                                     "retomber", "décéder", "monter",  "remonter"};
 
 bool estVerbeGeler(const QString& inf) {
   return inf.endsWith(u"geler") || kVerbesÈl.contains(inf) || inf.endsWith(u"ever") ||

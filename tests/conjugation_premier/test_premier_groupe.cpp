@@ -236,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Mends: the last é of the stem before consonants only (u after g or q
 // counting with them) takes è in the stressed forms, never in the futur;
-// sevrer takes è; -eyer verbs keep their y; rester, retomber and décéder
-// take être.
+// sevrer takes è; -eyer verbs keep their y; rester, retomber, décéder,
+// monter and remonter take être.
 INSTANTIATE_TEST_SUITE_P(
     Corrections, Table,
     ::testing::Values(
@@ -254,6 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"rester", "je ", "rest", "rest", "rest", "rest{er}", Ê, 11},
         Cas{"retomber", "je ", "retomb", "retomb", "retomb", "retomb{er}", Ê, 11},
         Cas{"décéder", "je ", "décèd", "décéd", "décéd", "décéd{er}", Ê, 11},
+        Cas{"monter", "je ", "mont", "mont", "mont", "mont{er}", Ê, 11},
+        Cas{"remonter", "je ", "remont", "remont", "remont", "remont{er}", Ê, 11},
+        Cas{"démonter", "je ", "démont", "démont", "démont", "démont{er}", A, 11},
         Cas{"ciseler", "je ", "cisèl", "cisel", "cisel", "cisèl{er}", A, 11},
         Cas{"bégueter", "je ", "béguèt", "béguet", "béguet", "béguèt{er}", A, 11}),
     nom<Cas>);
