@@ -66,6 +66,8 @@ std::optional<QString> formeDuTableau(const Tableau& t, int temps, int personne)
   QString l = lignes[personne - 1];
   if (l.trimmed().isEmpty() || l.contains("inusité")) return std::nullopt;
   if (temps == 11) return l;
+  // The impersonal verbs write their one form, "il" and the verb, on line 3.
+  if (personne == 3 && l.startsWith("il ") && !l.startsWith("il, ")) return l.mid(3);
   if (temps == 10) {
     if (personne == 1) {
       if (!l.startsWith("que ")) return std::nullopt;
