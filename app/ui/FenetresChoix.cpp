@@ -1,0 +1,189 @@
+#include "FenetresChoix.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "Apparence.h"
+#include "ComboSimple.h"
+#include "FichierTexte.h"
+#include "GardeNom.h"
+#include "Registres.h"
+
+namespace {
+
+const QString kNomRefusé = QStringLiteral("Ce nom ne peut pas être utilisé !");
+const QString kTimes = QStringLiteral("Times New Roman");
+
+QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, QRect place) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(nom);
+  b->setGeometry(place);
+  b->setFont(apparence::police(kTimes, 12));
+  b->setAutoDefault(false);
+  return b;
+}
+
+QLabel* consigne(QWidget* parent, const QString& nom, const QString& texte, QRect place, unsigned couleur,
+                 bool centré) {
+  auto* l = new QLabel(texte, parent);
+  l->setObjectName(nom);
+  l->setGeometry(place);
+  l->setWordWrap(true);
+  l->setAlignment((centré ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+  l->setFont(apparence::police(kTimes, 12, true));
+  apparence::couleurs(l, apparence::couleur(0x00C0FFC0), apparence::couleur(couleur));
+  return l;
+}
+
+}  // namespace
+
+DialogueChoix::DialogueChoix(Programme& programme, Textes textes) : Dialogue(programme), textes_(std::move(textes)) {
+  Combo1 = new ComboSimple(this);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setFont(apparence::police(kTimes, 12));
+  cmdNouveau = bouton(this, QStringLiteral("cmdNouveau"), QString(), {});
+  cmdAjouter = bouton(this, QStringLiteral("cmdAjouter"), QStringLiteral("&Ajouter"), {});
+  cmdOK = bouton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), {});
+  cmdOK->setToolTip(QStringLiteral("Clique ici pour retourner au jeu."));
+  cmdNouveau->setToolTip(QStringLiteral("Clique ici pour effacer la case d'à côté."));
+  cmdNouveau->setDefault(true);
+  Label1 = consigne(this, QStringLiteral("Label1"), QString(), {}, 0x00800080, true);
+  Label3 = consigne(this, QStringLiteral("Label3"), QString(), {}, 0x00800080, false);
+  Label4 = consigne(this, QStringLiteral("Label4"), QStringLiteral("Cliquez enfin sur OK."), {}, 0x000000C0, true);
+  QObject::connect(cmdNouveau, &QPushButton::clicked, this, [this] { nouveau(); });
+  QObject::connect(cmdAjouter, &QPushButton::clicked, this, [this] { ajouter(); });
+  QObject::connect(cmdOK, &QPushButton::clicked, this, [this] { ok(); });
+}
+
+void DialogueChoix::reject() { cmdOK->click(); }
+
+void DialogueChoix::ouvrir() {
+  Combo1->définirÉléments(lire());
+  Combo1->viderTexte();
+  Combo1->focaliser();
+}
+
+void DialogueChoix::nouveau() {
+  Combo1->viderTexte();
+  Combo1->focaliser();
+}
+
+void DialogueChoix::ajouter() {
+  QStringList liste = Combo1->éléments();
+  switch (registres::ajouter(liste, Combo1->texte())) {
+    case registres::Ajout::Ajouté:
+      Combo1->définirÉléments(liste);
+      break;
+    case registres::Ajout::DéjàListé:
+      programme_.services.messages.erreur(textes_.déjàListé);
+      break;
+    case registres::Ajout::Vide:
+      programme_.services.messages.erreur(textes_.ajoutVide);
+      break;
+    case registres::Ajout::Refusé:
+      programme_.services.messages.erreur(kNomRefusé);
+      break;
+  }
+  Combo1->viderTexte();
+}
+
+void DialogueChoix::ok() {
+  const QString nom = Combo1->texte();
+  switch (registres::choisir(Combo1->éléments(), nom)) {
+    case registres::Choix::Vide:
+      programme_.services.messages.erreur(textes_.choixVide);
+      return;
+    case registres::Choix::NonListé:
+      programme_.services.messages.erreur(textes_.choixNonListé);
+      return;
+    case registres::Choix::Refusé:
+      programme_.services.messages.erreur(kNomRefusé);
+      return;
+    case registres::Choix::Trouvé:
+      break;
+  }
+  if (!écrire(Combo1->éléments())) programme_.services.messages.erreur(textes_.listeNonEnregistrée);
+  choisi(nom);
+  fermer();
+}
+
+FenêtreChoixClasse::FenêtreChoixClasse(Programme& programme)
+    : DialogueChoix(programme, {QStringLiteral("Le nom de ta classe est déjà dans la liste !"),
+                                QStringLiteral("Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !"),
+                                QStringLiteral("Tu n'as pas cliqué sur le nom de ta classe !"),
+                                QStringLiteral("Tu n'as pas cliqué sur Ajouter ; le nom de ta classe n'est pas dans la liste !"),
+                                QStringLiteral("La liste des classes n'a pas pu être enregistrée !")}) {
+  using apparence::rect;
+  dessiner(QStringLiteral("Entrée et choix de la classe"), 6210, 4095, 0x0000FF00);
+  Combo1->setGeometry(rect(2280, 1320, 1215, 2175));
+  cmdNouveau->setObjectName(QStringLiteral("cmdNouvelle"));
+  cmdNouveau->setText(QStringLiteral("&Nouvelle classe"));
+  cmdNouveau->setGeometry(rect(3840, 1320, 1935, 495));
+  cmdAjouter->setGeometry(rect(4080, 2160, 1455, 495));
+  cmdOK->setGeometry(rect(4080, 3000, 1455, 495));
+  Label1->setText(QStringLiteral("Si le nom de la classe n'est pas dans la liste, cliquez sur le bouton Nouvelle "
+                                 "classe;  tapez le nom de la classe dans la case vide ; cliquez ensuite sur Ajouter."));
+  Label1->setGeometry(rect(480, 240, 5295, 855));
+  Label3->setText(QStringLiteral("Cliquez ici sur  le nom de la classe ; au besoin, faites défiler la liste en "
+                                 "utilisant les flèches."));
+  Label3->setGeometry(rect(360, 1680, 1815, 1815));
+  Label4->setGeometry(rect(1320, 3600, 3135, 375));
+}
+
+void FenêtreChoixClasse::ouvrir() {
+  if (auto* élèves = dynamic_cast<Dialogue*>(programme_.chargée(QStringLiteral("frmEntréeChoixElève"))))
+    if (élèves->ouvert()) élèves->fermer();
+  DialogueChoix::ouvrir();
+}
+
+QStringList FenêtreChoixClasse::lire() { return registres::lireClasses(); }
+bool FenêtreChoixClasse::écrire(const QStringList& liste) { return registres::écrireClasses(liste); }
+
+void FenêtreChoixClasse::choisi(const QString& nom) {
+  classe_ = nom;
+  programme_.début.définirClasse(classe_);
+}
+
+FenêtreChoixElève::FenêtreChoixElève(Programme& programme)
+    : DialogueChoix(programme, {QStringLiteral("Ton nom est déjà dans la liste !"),
+                                QStringLiteral("Tu n'as pas tapé ton nom dans la case Nouveau !"),
+                                QStringLiteral("Tu n'as pas cliqué sur ton nom !"),
+                                QStringLiteral("Tu n'as pas cliqué sur Ajouter ; ton nom n'est pas dans la liste !"),
+                                QStringLiteral("La liste des élèves n'a pas pu être enregistrée !")}) {
+  using apparence::rect;
+  dessiner(QStringLiteral("Entrée et choix des élèves"), 6210, 4095, 0x00C0FFC0);
+  Combo1->setGeometry(rect(1800, 1320, 2535, 2175));
+  Combo1->setToolTip(QStringLiteral("Tape ton nom à côté de Nouveau ou clique dans la liste."));
+  cmdNouveau->setText(QStringLiteral("&Nouveau"));
+  cmdNouveau->setGeometry(rect(4560, 1320, 1455, 495));
+  cmdAjouter->setGeometry(rect(4560, 2160, 1455, 495));
+  cmdAjouter->setToolTip(QStringLiteral("Clique ici pour ajouter ton nom dans la liste."));
+  cmdOK->setGeometry(rect(4560, 3000, 1455, 495));
+  Label1->setText(QStringLiteral("Si le nom de l'élève n'est pas dans la liste, cliquez sur Nouveau, puis tapez son "
+                                 "prénom et son nom de famille dans la case Nouveau. Cliquez ensuite sur Ajouter."));
+  Label1->setGeometry(rect(360, 120, 5415, 975));
+  Label3->setText(QStringLiteral("Cliquez ici sur le nom de l'élève. Au besoin, faites défiler la liste en utilisant "
+                                 "les flèches."));
+  Label3->setGeometry(rect(120, 1680, 1695, 1695));
+  Label4->setGeometry(rect(1440, 3600, 3135, 375));
+}
+
+void FenêtreChoixElève::ouvrir() {
+  classe_ = programme_.début.classe();
+  setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + classe_);
+  DialogueChoix::ouvrir();
+}
+
+QStringList FenêtreChoixElève::lire() { return registres::lireElèves(classe_); }
+bool FenêtreChoixElève::écrire(const QStringList& liste) { return registres::écrireElèves(classe_, liste); }
+
+void FenêtreChoixElève::choisi(const QString& nom) {
+  nomElève_ = nom;
+  programme_.début.définirNomElève(nomElève_);
+  for (QWidget* w : programme_.fenêtresChargées())
+    if (auto* r = dynamic_cast<ReçoitElève*>(w)) r->recevoirElève(nomElève_);
+  const QString résultats = garde::fichierRésultats(nomElève_);
+  programme_.début.activerLectRésultElève(!résultats.isEmpty() && fichier::existe(résultats));
+}
