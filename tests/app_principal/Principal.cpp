@@ -47,6 +47,6 @@ QString Principal::étatMenus() const {
 
 QString Principal::étatBoutons() const {
   int actifs = 0;
-  for (QPushButton* b : début_->cmd) actifs += b->isEnabled();
+  for (QPushButton* b : début_->cmd) actifs += b->isEnabledTo(début_);
   return actifs == 11 ? QStringLiteral("1") : actifs == 0 ? QStringLiteral("0") : QStringLiteral("?");
 }
