@@ -1,6 +1,7 @@
 #include "FenetresChoix.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,7 +61,10 @@ DialogueChoix::DialogueChoix(Programme& programme, Textes textes) : Dialogue(pro
 void DialogueChoix::reject() { cmdOK->click(); }
 
 void DialogueChoix::ouvrir() {
-  Combo1->définirÉléments(lire());
+  // The list sorts the names it is given.
+  QStringList noms = lire();
+  std::stable_sort(noms.begin(), noms.end(), registres::avant);
+  Combo1->définirÉléments(noms);
   Combo1->viderTexte();
   Combo1->focaliser();
 }
