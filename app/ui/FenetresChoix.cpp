@@ -40,19 +40,26 @@ QLabel* consigne(QWidget* parent, const QString& nom, const QString& texte, QRec
 
 }  // namespace
 
-DialogueChoix::DialogueChoix(Programme& programme, Textes textes) : Dialogue(programme), textes_(std::move(textes)) {
+DialogueChoix::DialogueChoix(Programme& programme, Dessin dessin) : Dialogue(programme), dessin_(std::move(dessin)) {
+  using apparence::rect;
+  const auto place = [](QRect twips) { return rect(twips.x(), twips.y(), twips.width(), twips.height()); };
+  dessiner(dessin_.titre, 6210, 4095, dessin_.fond);
   Combo1 = new ComboSimple(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setFont(apparence::police(kTimes, 12));
-  cmdNouveau = bouton(this, QStringLiteral("cmdNouveau"), QString(), {});
-  cmdAjouter = bouton(this, QStringLiteral("cmdAjouter"), QStringLiteral("&Ajouter"), {});
-  cmdOK = bouton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), {});
-  cmdOK->setToolTip(QStringLiteral("Clique ici pour retourner au jeu."));
+  Combo1->setGeometry(place(dessin_.combo));
+  Combo1->setToolTip(dessin_.bulleCombo);
+  cmdNouveau = bouton(this, dessin_.nomNouveau, dessin_.texteNouveau, place(dessin_.nouveau));
   cmdNouveau->setToolTip(QStringLiteral("Clique ici pour effacer la case d'à côté."));
   cmdNouveau->setDefault(true);
-  Label1 = consigne(this, QStringLiteral("Label1"), QString(), {}, 0x00800080, true);
-  Label3 = consigne(this, QStringLiteral("Label3"), QString(), {}, 0x00800080, false);
-  Label4 = consigne(this, QStringLiteral("Label4"), QStringLiteral("Cliquez enfin sur OK."), {}, 0x000000C0, true);
+  cmdAjouter = bouton(this, QStringLiteral("cmdAjouter"), QStringLiteral("&Ajouter"), place(dessin_.ajouter));
+  cmdAjouter->setToolTip(dessin_.bulleAjouter);
+  cmdOK = bouton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), place(dessin_.ok));
+  cmdOK->setToolTip(QStringLiteral("Clique ici pour retourner au jeu."));
+  Label1 = consigne(this, QStringLiteral("Label1"), dessin_.consigne1, place(dessin_.label1), 0x00800080, true);
+  Label3 = consigne(this, QStringLiteral("Label3"), dessin_.consigne3, place(dessin_.label3), 0x00800080, false);
+  Label4 = consigne(this, QStringLiteral("Label4"), QStringLiteral("Cliquez enfin sur OK."), place(dessin_.label4),
+                    0x000000C0, true);
   QObject::connect(cmdNouveau, &QPushButton::clicked, this, [this] { nouveau(); });
   QObject::connect(cmdAjouter, &QPushButton::clicked, this, [this] { ajouter(); });
   QObject::connect(cmdOK, &QPushButton::clicked, this, [this] { ok(); });
@@ -81,10 +88,10 @@ void DialogueChoix::ajouter() {
       Combo1->définirÉléments(liste);
       break;
     case registres::Ajout::DéjàListé:
-      programme_.services.messages.erreur(textes_.déjàListé);
+      programme_.services.messages.erreur(dessin_.déjàListé);
       break;
     case registres::Ajout::Vide:
-      programme_.services.messages.erreur(textes_.ajoutVide);
+      programme_.services.messages.erreur(dessin_.ajoutVide);
       break;
     case registres::Ajout::Refusé:
       programme_.services.messages.erreur(kNomRefusé);
@@ -97,10 +104,10 @@ void DialogueChoix::ok() {
   const QString nom = Combo1->texte();
   switch (registres::choisir(Combo1->éléments(), nom)) {
     case registres::Choix::Vide:
-      programme_.services.messages.erreur(textes_.choixVide);
+      programme_.services.messages.erreur(dessin_.choixVide);
       return;
     case registres::Choix::NonListé:
-      programme_.services.messages.erreur(textes_.choixNonListé);
+      programme_.services.messages.erreur(dessin_.choixNonListé);
       return;
     case registres::Choix::Refusé:
       programme_.services.messages.erreur(kNomRefusé);
@@ -108,33 +115,38 @@ void DialogueChoix::ok() {
     case registres::Choix::Trouvé:
       break;
   }
-  if (!écrire(Combo1->éléments())) programme_.services.messages.erreur(textes_.listeNonEnregistrée);
+  if (!écrire(Combo1->éléments())) programme_.services.messages.erreur(dessin_.listeNonEnregistrée);
   choisi(nom);
   fermer();
 }
 
 FenêtreChoixClasse::FenêtreChoixClasse(Programme& programme)
-    : DialogueChoix(programme, {QStringLiteral("Le nom de ta classe est déjà dans la liste !"),
-                                QStringLiteral("Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !"),
-                                QStringLiteral("Tu n'as pas cliqué sur le nom de ta classe !"),
-                                QStringLiteral("Tu n'as pas cliqué sur Ajouter ; le nom de ta classe n'est pas dans la liste !"),
-                                QStringLiteral("La liste des classes n'a pas pu être enregistrée !")}) {
-  using apparence::rect;
-  dessiner(QStringLiteral("Entrée et choix de la classe"), 6210, 4095, 0x0000FF00);
-  Combo1->setGeometry(rect(2280, 1320, 1215, 2175));
-  cmdNouveau->setObjectName(QStringLiteral("cmdNouvelle"));
-  cmdNouveau->setText(QStringLiteral("&Nouvelle classe"));
-  cmdNouveau->setGeometry(rect(3840, 1320, 1935, 495));
-  cmdAjouter->setGeometry(rect(4080, 2160, 1455, 495));
-  cmdOK->setGeometry(rect(4080, 3000, 1455, 495));
-  Label1->setText(QStringLiteral("Si le nom de la classe n'est pas dans la liste, cliquez sur le bouton Nouvelle "
-                                 "classe;  tapez le nom de la classe dans la case vide ; cliquez ensuite sur Ajouter."));
-  Label1->setGeometry(rect(480, 240, 5295, 855));
-  Label3->setText(QStringLiteral("Cliquez ici sur  le nom de la classe ; au besoin, faites défiler la liste en "
-                                 "utilisant les flèches."));
-  Label3->setGeometry(rect(360, 1680, 1815, 1815));
-  Label4->setGeometry(rect(1320, 3600, 3135, 375));
-}
+    : DialogueChoix(
+          programme,
+          {.titre = QStringLiteral("Entrée et choix de la classe"),
+           .fond = 0x0000FF00,
+           .combo = {2280, 1320, 1215, 2175},
+           .bulleCombo = {},
+           .nomNouveau = QStringLiteral("cmdNouvelle"),
+           .texteNouveau = QStringLiteral("&Nouvelle classe"),
+           .nouveau = {3840, 1320, 1935, 495},
+           .ajouter = {4080, 2160, 1455, 495},
+           .bulleAjouter = {},
+           .ok = {4080, 3000, 1455, 495},
+           .consigne1 = QStringLiteral("Si le nom de la classe n'est pas dans la liste, cliquez sur le bouton Nouvelle "
+                                       "classe;  tapez le nom de la classe dans la case vide ; cliquez ensuite sur "
+                                       "Ajouter."),
+           .label1 = {480, 240, 5295, 855},
+           .consigne3 = QStringLiteral("Cliquez ici sur  le nom de la classe ; au besoin, faites défiler la liste en "
+                                       "utilisant les flèches."),
+           .label3 = {360, 1680, 1815, 1815},
+           .label4 = {1320, 3600, 3135, 375},
+           .déjàListé = QStringLiteral("Le nom de ta classe est déjà dans la liste !"),
+           .ajoutVide = QStringLiteral("Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !"),
+           .choixVide = QStringLiteral("Tu n'as pas cliqué sur le nom de ta classe !"),
+           .choixNonListé =
+               QStringLiteral("Tu n'as pas cliqué sur Ajouter ; le nom de ta classe n'est pas dans la liste !"),
+           .listeNonEnregistrée = QStringLiteral("La liste des classes n'a pas pu être enregistrée !")}) {}
 
 void FenêtreChoixClasse::ouvrir() {
   if (auto* élèves = dynamic_cast<Dialogue*>(programme_.chargée(QStringLiteral("frmEntréeChoixElève"))))
@@ -151,28 +163,31 @@ void FenêtreChoixClasse::choisi(const QString& nom) {
 }
 
 FenêtreChoixElève::FenêtreChoixElève(Programme& programme)
-    : DialogueChoix(programme, {QStringLiteral("Ton nom est déjà dans la liste !"),
-                                QStringLiteral("Tu n'as pas tapé ton nom dans la case Nouveau !"),
-                                QStringLiteral("Tu n'as pas cliqué sur ton nom !"),
-                                QStringLiteral("Tu n'as pas cliqué sur Ajouter ; ton nom n'est pas dans la liste !"),
-                                QStringLiteral("La liste des élèves n'a pas pu être enregistrée !")}) {
-  using apparence::rect;
-  dessiner(QStringLiteral("Entrée et choix des élèves"), 6210, 4095, 0x00C0FFC0);
-  Combo1->setGeometry(rect(1800, 1320, 2535, 2175));
-  Combo1->setToolTip(QStringLiteral("Tape ton nom à côté de Nouveau ou clique dans la liste."));
-  cmdNouveau->setText(QStringLiteral("&Nouveau"));
-  cmdNouveau->setGeometry(rect(4560, 1320, 1455, 495));
-  cmdAjouter->setGeometry(rect(4560, 2160, 1455, 495));
-  cmdAjouter->setToolTip(QStringLiteral("Clique ici pour ajouter ton nom dans la liste."));
-  cmdOK->setGeometry(rect(4560, 3000, 1455, 495));
-  Label1->setText(QStringLiteral("Si le nom de l'élève n'est pas dans la liste, cliquez sur Nouveau, puis tapez son "
-                                 "prénom et son nom de famille dans la case Nouveau. Cliquez ensuite sur Ajouter."));
-  Label1->setGeometry(rect(360, 120, 5415, 975));
-  Label3->setText(QStringLiteral("Cliquez ici sur le nom de l'élève. Au besoin, faites défiler la liste en utilisant "
-                                 "les flèches."));
-  Label3->setGeometry(rect(120, 1680, 1695, 1695));
-  Label4->setGeometry(rect(1440, 3600, 3135, 375));
-}
+    : DialogueChoix(
+          programme,
+          {.titre = QStringLiteral("Entrée et choix des élèves"),
+           .fond = 0x00C0FFC0,
+           .combo = {1800, 1320, 2535, 2175},
+           .bulleCombo = QStringLiteral("Tape ton nom à côté de Nouveau ou clique dans la liste."),
+           .nomNouveau = QStringLiteral("cmdNouveau"),
+           .texteNouveau = QStringLiteral("&Nouveau"),
+           .nouveau = {4560, 1320, 1455, 495},
+           .ajouter = {4560, 2160, 1455, 495},
+           .bulleAjouter = QStringLiteral("Clique ici pour ajouter ton nom dans la liste."),
+           .ok = {4560, 3000, 1455, 495},
+           .consigne1 = QStringLiteral("Si le nom de l'élève n'est pas dans la liste, cliquez sur Nouveau, puis tapez "
+                                       "son prénom et son nom de famille dans la case Nouveau. Cliquez ensuite sur "
+                                       "Ajouter."),
+           .label1 = {360, 120, 5415, 975},
+           .consigne3 = QStringLiteral("Cliquez ici sur le nom de l'élève. Au besoin, faites défiler la liste en "
+                                       "utilisant les flèches."),
+           .label3 = {120, 1680, 1695, 1695},
+           .label4 = {1440, 3600, 3135, 375},
+           .déjàListé = QStringLiteral("Ton nom est déjà dans la liste !"),
+           .ajoutVide = QStringLiteral("Tu n'as pas tapé ton nom dans la case Nouveau !"),
+           .choixVide = QStringLiteral("Tu n'as pas cliqué sur ton nom !"),
+           .choixNonListé = QStringLiteral("Tu n'as pas cliqué sur Ajouter ; ton nom n'est pas dans la liste !"),
+           .listeNonEnregistrée = QStringLiteral("La liste des élèves n'a pas pu être enregistrée !")}) {}
 
 void FenêtreChoixElève::ouvrir() {
   classe_ = programme_.début.classe();

@@ -3,6 +3,7 @@
 // frmEntréeChoixElève: a sorted list read from its file, a new name added with
 // "Ajouter", and OK, which saves the whole list and makes the name current.
 // They can be left only through a successful OK (Esc presses OK).
+#include <QRect>
 #include <QStringList>
 
 #include "Dialogue.h"
@@ -13,10 +14,25 @@ class QPushButton;
 
 class DialogueChoix : public Dialogue {
  public:
-  struct Textes {
+  // What tells the two dialogs apart: their design (places in twips) and
+  // their messages.
+  struct Dessin {
+    QString titre;
+    unsigned fond;
+    QRect combo;
+    QString bulleCombo;
+    QString nomNouveau, texteNouveau;
+    QRect nouveau;
+    QRect ajouter;
+    QString bulleAjouter;
+    QRect ok;
+    QString consigne1;
+    QRect label1;
+    QString consigne3;
+    QRect label3, label4;
     QString déjàListé, ajoutVide, choixVide, choixNonListé, listeNonEnregistrée;
   };
-  DialogueChoix(Programme& programme, Textes textes);
+  DialogueChoix(Programme& programme, Dessin dessin);
 
   ComboSimple* Combo1 = nullptr;
   QPushButton* cmdNouveau = nullptr;  // cmdNouvelle in the class dialog
@@ -39,7 +55,7 @@ class DialogueChoix : public Dialogue {
   void nouveau();
   void ajouter();
   void ok();
-  Textes textes_;
+  Dessin dessin_;
 };
 
 class FenêtreChoixClasse : public DialogueChoix {

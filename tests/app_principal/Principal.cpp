@@ -1,12 +1,21 @@
 #include "Principal.h"
 
 #include "FenetresApp.h"
+#include "FichierTexte.h"
 
 void PrintTo(const QString& texte, std::ostream* os) { *os << '"' << texte.toStdString() << '"'; }
 
 void PrintTo(const MessageVu& vu, std::ostream* os) {
   *os << "{\"" << vu.texte.toStdString() << "\", \"" << vu.titre.toStdString() << "\", icône "
       << static_cast<int>(vu.icône) << ", boutons " << static_cast<int>(vu.boutons) << "}";
+}
+
+void écrireListesDeVerbes() {
+  const std::pair<const char*, QStringList> listes[] = {
+      {"verbes_non_conj.txt", {"clore", "éclore"}}, {"conjug_vb_a.txt", {"aimer", "aller"}},
+      {"conjug_vb_c.txt", {"clore", "chanter"}},     {"conjug_vb_l.txt", {"laver"}},
+      {"conjug_vb_s.txt", {"sortir"}},               {"conjug_vb_é.txt", {"émouvoir"}}};
+  for (const auto& [nom, lignes] : listes) ASSERT_TRUE(fichier::écrireLignes(QString::fromUtf8(nom), lignes)) << nom;
 }
 
 void Principal::SetUp() {

@@ -15,6 +15,10 @@
 #include "Programme.h"
 
 void PrintTo(const QString& texte, std::ostream* os);
+
+// The verb lists of the look-up tests, in the current folder: "clore" and
+// "éclore" excluded, lists for a, c, l, s and é ("clore" is in the c list too).
+void écrireListesDeVerbes();
 void PrintTo(const MessageVu& vu, std::ostream* os);
 
 // A window of another subsystem: counts how often it was started and keeps

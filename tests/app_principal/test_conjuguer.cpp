@@ -11,12 +11,7 @@ class Conjuguer : public Principal {
  protected:
   void SetUp() override {
     Principal::SetUp();
-    écrire("verbes_non_conj.txt", {"clore", "éclore"});
-    écrire("conjug_vb_a.txt", {"aimer", "aller"});
-    écrire("conjug_vb_c.txt", {"clore", "chanter"});
-    écrire("conjug_vb_l.txt", {"laver"});
-    écrire("conjug_vb_s.txt", {"sortir"});
-    écrire("conjug_vb_é.txt", {"émouvoir"});
+    écrireListesDeVerbes();
     démarrer();
   }
   // Types the answer into the input box of "Conjuguer".

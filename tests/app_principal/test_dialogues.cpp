@@ -70,7 +70,12 @@ TEST_F(Dialogues, PremièreClasse) {
   EXPECT_EQ(c->windowTitle(), "Entrée et choix de la classe");
   EXPECT_FALSE(c->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(liste(c).isEmpty());
+  EXPECT_EQ(c->cmdNouveau->objectName(), "cmdNouvelle");
   EXPECT_EQ(c->cmdNouveau->text(), "&Nouvelle classe");
+  EXPECT_EQ(c->cmdNouveau->geometry(), QRect(256, 88, 129, 33));
+  EXPECT_EQ(c->size(), QSize(414, 273));
+  EXPECT_EQ(c->Label4->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
+  EXPECT_TRUE(c->Label1->font().bold());
   EXPECT_EQ(c->Label1->text(),
             "Si le nom de la classe n'est pas dans la liste, cliquez sur le bouton Nouvelle classe;  tapez le nom de la "
             "classe dans la case vide ; cliquez ensuite sur Ajouter.");
@@ -203,7 +208,10 @@ TEST_F(Dialogues, ElèvesDeLaClasse) {
   FenêtreChoixElève* e = élèves();
   EXPECT_EQ(e->windowTitle(), "Entrée et choix des élèves     CM1");
   EXPECT_EQ(e->classe(), "CM1");
+  EXPECT_EQ(e->cmdNouveau->objectName(), "cmdNouveau");
   EXPECT_EQ(e->cmdNouveau->text(), "&Nouveau");
+  EXPECT_EQ(e->Combo1->geometry(), QRect(120, 88, 169, 145));
+  EXPECT_EQ(e->cmdAjouter->toolTip(), "Clique ici pour ajouter ton nom dans la liste.");
   EXPECT_EQ(e->Combo1->toolTip(), "Tape ton nom à côté de Nouveau ou clique dans la liste.");
   EXPECT_EQ(liste(e), QStringList{"Noé"});
   ok(e);

@@ -155,12 +155,7 @@ class VerbesNoyau : public DossierTest {
  protected:
   void SetUp() override {
     DossierTest::SetUp();
-    écrire("verbes_non_conj.txt", {"clore", "éclore"});
-    écrire("conjug_vb_a.txt", {"aimer", "aller"});
-    écrire("conjug_vb_l.txt", {"laver"});
-    écrire("conjug_vb_s.txt", {"sortir"});
-    écrire("conjug_vb_c.txt", {"clore", "chanter"});
-    écrire("conjug_vb_é.txt", {"émouvoir"});
+    écrireListesDeVerbes();
   }
 };
 
