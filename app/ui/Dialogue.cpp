@@ -1,5 +1,7 @@
 #include "Dialogue.h"
 
+#include <QCloseEvent>
+
 #include "Apparence.h"
 
 Dialogue::Dialogue(Programme& programme) : QDialog(nullptr), programme_(programme) {
@@ -31,4 +33,13 @@ void Dialogue::libérer() {
   if (!ouvert_) return;
   ouvert_ = false;
   programme_.libérerDébut();
+}
+
+void Dialogue::closeEvent(QCloseEvent* événement) {
+  if (événement->spontaneous()) {
+    QDialog::closeEvent(événement);
+    return;
+  }
+  libérer();
+  événement->accept();
 }

@@ -19,6 +19,9 @@ class Dialogue : public QDialog, public Redémarrable {
   void fermer();
 
  protected:
+  // The window system's close (Alt+F4) goes through reject(), as Esc does;
+  // a close by the program itself (the main window closing) just closes.
+  void closeEvent(QCloseEvent* événement) override;
   // What the dialog does each time it opens (after the main window was
   // disabled).
   virtual void ouvrir() {}

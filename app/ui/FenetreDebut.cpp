@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "Apparence.h"
-#include "Dialogue.h"
 #include "EleveDefaut.h"
 #include "RechercheVerbe.h"
 #include "RemiseInfinitif.h"
@@ -209,8 +208,6 @@ void FenêtreDébut::showEvent(QShowEvent* événement) {
 void FenêtreDébut::closeEvent(QCloseEvent* événement) {
   // Closing the main window ends the program: every other window, shown or
   // only loaded, closes with it and nothing is saved.
-  for (QWidget* w : programme_.fenêtresChargées())
-    if (auto* d = dynamic_cast<Dialogue*>(w); d && d->ouvert()) d->fermer();
   programme_.fermerTout();
   événement->accept();
 }

@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "ComboSimple.h"
 #include "FenetreApropos.h"
@@ -178,10 +181,17 @@ TEST_F(Dialogues, LeDialogueNeSeFermeQueParUnOKRéussi) {
   démarrer();
   menu("mnuEntChoixClasse")->trigger();
   FenêtreChoixClasse* c = classes();
-  c->close();
+  QCloseEvent fermeture;  // the window system's close (Alt+F4)
+  QSpontaneKeyEvent::setSpontaneous(&fermeture);
+  qApp->notify(c, &fermeture);  // delivered as the window system delivers it
   EXPECT_TRUE(c->isVisible());
   EXPECT_EQ(f_.messages.vus, erreurs({"Tu n'as pas cliqué sur le nom de ta classe !"}));
   EXPECT_FALSE(début_->isEnabled());
+  // The program itself closing it (the main window ends) asks nothing.
+  c->close();
+  EXPECT_FALSE(c->isVisible());
+  EXPECT_TRUE(début_->isEnabled());
+  EXPECT_EQ(f_.messages.vus.size(), 1);
 }
 
 TEST_F(Dialogues, ChaqueOuvertureRelitLaListeEtVideLaCase) {
