@@ -1,6 +1,7 @@
 // The dialogs of the main window driven offscreen: the class and pupil
 // dialogs with their list files, the password dialog, the About box, and the
 // main window disabled while any of them is open.
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -409,4 +410,18 @@ TEST_F(DialogueMotDePasse, LesMenusDeLElèveSÉteignentQuandLElèveEstVidé) {
   EXPECT_FALSE(menu("mnuImpRésultElèveChoisi")->isEnabled());
   EXPECT_FALSE(menu("mnuSupRésultElevChoisi")->isEnabled());
   EXPECT_TRUE(menu("mnuLectRésultElèves")->isEnabled());
+}
+
+TEST_F(Dialogues, UneListeQuiNePeutÊtreÉcriteEstSignalée) {
+  ASSERT_TRUE(QDir().mkdir("CLASSES.txt"));
+  FenêtreDébut* d = démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  ajouter(classes(), "CM1");
+  cliquerDansLaListe(classes(), "CM1");
+  ok(classes());
+  EXPECT_EQ(f_.messages.vus, erreurs({"La liste des classes n'a pas pu être enregistrée !"}));
+  // The class is chosen for this session all the same: the dialog could not
+  // be left otherwise.
+  EXPECT_EQ(d->lblClasse->text(), "CM1");
+  EXPECT_TRUE(d->isEnabled());
 }

@@ -297,3 +297,14 @@ TEST_F(Principal, QuitterTermineLeProgramme) {
   EXPECT_FALSE(bloqué);
   EXPECT_TRUE(p_->fenêtresChargées().isEmpty());
 }
+
+TEST_F(Principal, UnElèveParDéfautQuiNePeutÊtreÉcritEstSignalé) {
+  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  démarrer();
+  ASSERT_TRUE(QFile::remove("DEFAUT.txt"));
+  ASSERT_TRUE(QDir().mkdir("DEFAUT.txt"));
+  for (QAction* a : p_->début.menusEnseignant()) a->setEnabled(true);
+  menu("mnuEleveDefaut")->trigger();
+  EXPECT_EQ(f_.messages.vus, (QList<MessageVu>{erreurVue("L'élève par défaut n'a pas pu être enregistré !")}));
+  EXPECT_EQ(étatMenus(), "10000000");
+}
