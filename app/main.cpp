@@ -36,5 +36,7 @@ int main(int argc, char* argv[]) {
   enregistrerFenêtresConjugaison(programme);
   if (!programme.connaît(QStringLiteral("frmDébut"))) return 1;
   programme.montrer(QStringLiteral("frmDébut"));
-  return application.exec();
+  const int code = application.exec();
+  delete programme.chargée(QStringLiteral("frmDébut"));
+  return code;
 }

@@ -1,0 +1,22 @@
+#include "EleveDefaut.h"
+
+#include "FichierTexte.h"
+#include "GardeNom.h"
+
+namespace défaut {
+
+bool écrire(const ElèveDéfaut& d) { return fichier::écrireLignes(kFichierDéfaut, {d.classe, d.élève}); }
+
+std::optional<ElèveDéfaut> lire() {
+  if (!fichier::existe(kFichierDéfaut)) return std::nullopt;
+  const auto lignes = fichier::lireLignes(kFichierDéfaut);
+  if (!lignes) return std::nullopt;
+  ElèveDéfaut d{lignes->value(0), lignes->value(1)};
+  if (!garde::nomAcceptable(d.classe)) return std::nullopt;
+  if (!d.élève.isEmpty() && !garde::nomAcceptable(d.élève)) return std::nullopt;
+  return d;
+}
+
+bool enlever() { return fichier::supprimer(kFichierDéfaut); }
+
+}  // namespace défaut

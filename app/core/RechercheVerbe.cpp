@@ -1,0 +1,53 @@
+#include "RechercheVerbe.h"
+
+#include <QStringList>
+
+#include "Cp1252.h"
+#include "FichierTexte.h"
+
+namespace recherche {
+
+namespace {
+
+// True when the list file exists and one of its lines is the text; a list
+// that cannot be read counts as missing.
+std::optional<bool> dansLaListe(const QString& fichierListe, const QString& verbe) {
+  if (fichierListe.isEmpty() || !fichier::existe(fichierListe)) return std::nullopt;
+  const auto lignes = fichier::lireLignes(fichierListe);
+  if (!lignes) return std::nullopt;
+  return lignes->contains(verbe);
+}
+
+// The plain verb of a pronominal text, or the text itself.
+QString verbeNu(const QString& verbe) {
+  for (const QString& préfixe : {QStringLiteral("se "), QStringLiteral("s'")}) {
+    if (verbe.startsWith(préfixe) && verbe.size() > préfixe.size()) return verbe.mid(préfixe.size());
+  }
+  return verbe;
+}
+
+}  // namespace
+
+QString fichierVerbesConnus(QChar initiale) {
+  if (!initiale.isLetter()) return {};
+  return QStringLiteral("conjug_vb_") + initiale + QStringLiteral(".txt");
+}
+
+bool estExclu(const QString& verbe) { return dansLaListe(kVerbesExclus, verbe).value_or(false); }
+
+bool estConnu(const QString& verbe) {
+  if (verbe.isEmpty()) return true;
+  if (dansLaListe(fichierVerbesConnus(verbe.at(0)), verbe).value_or(true)) return true;
+  const QString nu = verbeNu(verbe);
+  if (nu == verbe) return false;
+  return dansLaListe(fichierVerbesConnus(nu.at(0)), nu).value_or(true);
+}
+
+Verdict vérifier(const QString& verbe) {
+  if (!cp1252::encodable(verbe)) return Verdict::Inconnu;
+  if (estExclu(verbe)) return Verdict::Exclu;
+  if (!estConnu(verbe)) return Verdict::Inconnu;
+  return Verdict::Accepté;
+}
+
+}  // namespace recherche

@@ -1,0 +1,74 @@
+#include "Registres.h"
+
+#include "FichierTexte.h"
+#include "GardeNom.h"
+
+namespace registres {
+
+namespace {
+
+// The name with its letters lower-cased and their accents removed.
+QString clé(const QString& nom) {
+  QString simple;
+  const QString décomposé = nom.normalized(QString::NormalizationForm_D);
+  simple.reserve(décomposé.size());
+  for (QChar c : décomposé) {
+    if (c.category() == QChar::Mark_NonSpacing) continue;
+    simple.append(c.toCaseFolded());
+  }
+  // Letters the decomposition leaves whole.
+  simple.replace(QChar(0x0153), QStringLiteral("oe"));  // œ
+  simple.replace(QChar(0x00E6), QStringLiteral("ae"));  // æ
+  simple.replace(QChar(0x00DF), QStringLiteral("ss"));  // ß
+  return simple;
+}
+
+}  // namespace
+
+bool avant(const QString& a, const QString& b) {
+  const int c = QString::compare(clé(a), clé(b));
+  if (c != 0) return c < 0;
+  return QString::compare(a, b) < 0;
+}
+
+qsizetype positionTriée(const QStringList& liste, const QString& nom) {
+  qsizetype i = 0;
+  while (i < liste.size() && !avant(nom, liste.at(i))) ++i;
+  return i;
+}
+
+QStringList lireListe(const QString& fichier) {
+  if (fichier.isEmpty()) return {};
+  return fichier::lireLignes(fichier).value_or(QStringList());
+}
+
+bool écrireListe(const QString& fichier, const QStringList& noms) {
+  if (fichier.isEmpty()) return false;
+  if (noms.isEmpty()) return fichier::supprimer(fichier);
+  return fichier::écrireLignes(fichier, noms);
+}
+
+QStringList lireClasses() { return lireListe(kFichierClasses); }
+bool écrireClasses(const QStringList& classes) { return écrireListe(kFichierClasses, classes); }
+
+QStringList lireElèves(const QString& classe) { return lireListe(garde::fichierElèves(classe)); }
+bool écrireElèves(const QString& classe, const QStringList& élèves) {
+  return écrireListe(garde::fichierElèves(classe), élèves);
+}
+
+Ajout ajouter(QStringList& liste, const QString& nom) {
+  if (liste.contains(nom)) return Ajout::DéjàListé;
+  if (nom.isEmpty()) return Ajout::Vide;
+  if (!garde::nomAcceptable(nom)) return Ajout::Refusé;
+  liste.insert(positionTriée(liste, nom), nom);
+  return Ajout::Ajouté;
+}
+
+Choix choisir(const QStringList& liste, const QString& nom) {
+  if (nom.isEmpty()) return Choix::Vide;
+  if (!liste.contains(nom)) return Choix::NonListé;
+  if (!garde::nomAcceptable(nom)) return Choix::Refusé;
+  return Choix::Trouvé;
+}
+
+}  // namespace registres

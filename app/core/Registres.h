@@ -1,0 +1,42 @@
+#pragma once
+// The two kinds of name list: the class list "CLASSES.txt" and the pupil list
+// of each class, "ELEVES" + class + ".txt". One name a line, in the dialogs'
+// sorted order; a list that would become empty is deleted instead.
+#include <QString>
+#include <QStringList>
+
+namespace registres {
+
+inline const QString kFichierClasses = QStringLiteral("CLASSES.txt");
+
+// The order in which the dialogs' lists sort themselves: letters compared
+// without regard to case or accents first, then character for character, so
+// that two different names never tie.
+bool avant(const QString& a, const QString& b);
+// Where the name goes in a sorted list (after its equals).
+qsizetype positionTriée(const QStringList& liste, const QString& nom);
+
+// Every line of a list file, unchanged (an empty line is an empty name); a
+// missing or unreadable file gives the empty list.
+QStringList lireListe(const QString& fichier);
+// Writes the names whole, one a line; an empty list deletes the file.
+bool écrireListe(const QString& fichier, const QStringList& noms);
+
+QStringList lireClasses();
+bool écrireClasses(const QStringList& classes);
+// The pupils of a class; a class whose name may not become a file name has
+// no list (empty, and writing fails without touching any file).
+QStringList lireElèves(const QString& classe);
+bool écrireElèves(const QString& classe, const QStringList& élèves);
+
+// "Ajouter" of the two dialogs: the typed name against the list.
+enum class Ajout { Ajouté, DéjàListé, Vide, Refusé };
+// Adds the name in its sorted place unless it is already listed (the first
+// check), empty, or refused by the name guard.
+Ajout ajouter(QStringList& liste, const QString& nom);
+
+// "OK" of the two dialogs: the text of the edit field against the list.
+enum class Choix { Vide, NonListé, Refusé, Trouvé };
+Choix choisir(const QStringList& liste, const QString& nom);
+
+}  // namespace registres

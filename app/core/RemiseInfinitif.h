@@ -1,0 +1,15 @@
+#pragma once
+// The conjugation hand-off "Infinitif.txt": exactly one line, the infinitive,
+// written whole by each caller just before it shows the conjugation table.
+#include <QString>
+
+namespace remise {
+
+inline const QString kFichierInfinitif = QStringLiteral("Infinitif.txt");
+
+// Writes the infinitive as the one line of the file; false when it cannot be
+// written (a character Windows-1252 cannot hold, a folder that cannot be
+// written), the old file then kept.
+bool écrireInfinitif(const QString& infinitif);
+
+}  // namespace remise

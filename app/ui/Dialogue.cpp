@@ -1,0 +1,45 @@
+#include "Dialogue.h"
+
+#include <QCloseEvent>
+
+#include "Apparence.h"
+
+Dialogue::Dialogue(Programme& programme) : QDialog(nullptr), programme_(programme) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+Dialogue::~Dialogue() { libérer(); }
+
+void Dialogue::dessiner(const QString& titre, int largeur, int hauteur, unsigned fond) {
+  setWindowTitle(titre);
+  setFixedSize(apparence::pixels(largeur), apparence::pixels(hauteur));
+  apparence::couleurFond(this, apparence::couleur(fond));
+}
+
+void Dialogue::démarrer() {
+  if (ouvert_) return;
+  ouvert_ = true;
+  programme_.verrouillerDébut();
+  apparence::centrer(this);
+  ouvrir();
+}
+
+void Dialogue::fermer() {
+  libérer();
+  hide();
+}
+
+void Dialogue::libérer() {
+  if (!ouvert_) return;
+  ouvert_ = false;
+  programme_.libérerDébut();
+}
+
+void Dialogue::closeEvent(QCloseEvent* événement) {
+  if (événement->spontaneous()) {
+    QDialog::closeEvent(événement);
+    return;
+  }
+  libérer();
+  événement->accept();
+}

@@ -1,0 +1,281 @@
+#include "FenetreDebut.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "Apparence.h"
+#include "EleveDefaut.h"
+#include "RechercheVerbe.h"
+#include "RemiseInfinitif.h"
+
+namespace {
+
+const QString kTimes = QStringLiteral("Times New Roman");
+
+struct Temps {
+  const char* étiquette;
+  const char* libellé;
+  const char* page;
+};
+// cmd1 to cmd11, their labels and the pages they open.
+const Temps kTemps[11] = {
+    {"lblPrésent", "Présent de l'indicatif", "frmPrésent"},
+    {"lblFutSimple", "Futur simple", "frmFutur"},
+    {"lblImparfait", "Imparfait", "frmImparfait"},
+    {"lblPassimple", "Passé simple", "frmPasSim"},
+    {"lblPasComp", "Passé composé", "frmPasCom"},
+    {"lblFutAnt", "Futur antérieur", "frmFutAnt"},
+    {"lblPqp", "Plus-que-parfait", "frmPluPar"},
+    {"lblPasAnt", "Passé antérieur", "frmPasAnt"},
+    {"lblCondPrés", "Conditionnel présent", "frmPrésCond"},
+    {"lblSubjPrés", "Subjonctif présent", "frmPrésSub"},
+    {"lblImpPrés", "Impératif présent", "frmPrésImp"},
+};
+
+QLabel* encadré(QWidget* parent, const QString& nom, QRect place, const QFont& police, unsigned fond) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(nom);
+  l->setGeometry(place);
+  l->setFrameShape(QFrame::Box);
+  l->setAlignment(Qt::AlignCenter);
+  l->setFont(police);
+  apparence::couleurFond(l, apparence::couleur(fond));
+  return l;
+}
+
+}  // namespace
+
+FenêtreDébut::FenêtreDébut(Programme& programme) : QMainWindow(nullptr), programme_(programme) {
+  setObjectName(QStringLiteral("frmDébut"));
+  setWindowTitle(QStringLiteral("TEMPIRA"));
+  setFont(apparence::police(kTimes, 12));
+  resize(apparence::pixels(11850), apparence::pixels(8220));
+  créerMenus();
+  créerContrôles();
+
+  ContrôlesDébut& d = programme_.début;
+  d.fenêtre = this;
+  d.lblClasse = lblClasse;
+  d.lblNomElève = lblNomElève;
+  d.mnuSons = menu(QStringLiteral("mnuSons"));
+  d.mnuLectRésultElève = menu(QStringLiteral("mnuLectRésultElève"));
+  d.mnuLectRésultElèves = menu(QStringLiteral("mnuLectRésultElèves"));
+  d.mnuImpRésultElèveChoisi = menu(QStringLiteral("mnuImpRésultElèveChoisi"));
+  d.mnuImpRésultatsElèves = menu(QStringLiteral("mnuImpRésultatsElèves"));
+  d.mnuSupRésultElevChoisi = menu(QStringLiteral("mnuSupRésultElevChoisi"));
+  d.mnuSuppRésultatsElèves = menu(QStringLiteral("mnuSuppRésultatsElèves"));
+  d.mnuEleveDefaut = menu(QStringLiteral("mnuEleveDefaut"));
+  d.mnuEnleverEleveDefaut = menu(QStringLiteral("mnuEnleverEleveDefaut"));
+  d.cmd = cmd;
+
+  // Start-up: everything that needs a choice or a password starts disabled,
+  // then the default pupil is restored.
+  d.activerLectRésultElève(false);
+  d.désactiverMenusEnseignant();
+  d.activerBoutonsTemps(false);
+  LireElèveDéfaut();
+}
+
+FenêtreDébut::~FenêtreDébut() {
+  if (programme_.début.fenêtre == this) programme_.début = ContrôlesDébut{};
+}
+
+QAction* FenêtreDébut::menu(const QString& nom) const { return findChild<QAction*>(nom); }
+
+QAction* FenêtreDébut::action(QMenu* menu, const QString& nom, const QString& texte) {
+  QAction* a = menu->addAction(texte);
+  a->setObjectName(nom);
+  return a;
+}
+
+void FenêtreDébut::créerMenus() {
+  QMenuBar* barre = menuBar();
+  auto commande = [this](QAction* a, std::function<void()> f) {
+    QObject::connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
+  };
+  auto rapport = [this, commande](QAction* a) {
+    const QString nom = a->objectName();
+    commande(a, [this, nom] { programme_.exécuter(nom); });
+  };
+
+  QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
+  fichier->setObjectName(QStringLiteral("mnuFichier"));
+  QAction* sons = action(fichier, QStringLiteral("mnuSons"), QStringLiteral("&Sons"));
+  sons->setCheckable(true);
+  sons->setChecked(false);
+  fichier->addSeparator()->setObjectName(QStringLiteral("mnuSép1"));
+  commande(action(fichier, QStringLiteral("mnuQuitter"), QStringLiteral("&Quitter")), [this] { close(); });
+
+  QMenu* élèves = barre->addMenu(QStringLiteral("&Elèves"));
+  élèves->setObjectName(QStringLiteral("mnuElèves"));
+  commande(action(élèves, QStringLiteral("mnuEntChoixClasse"), QStringLiteral("Entrée et choix de la &classe")),
+           [this] { choisirClasse(); });
+  commande(action(élèves, QStringLiteral("mnuEntChoixElève"), QStringLiteral("Entrée et choix des &noms d'élèves")),
+           [this] { choisirElève(); });
+  rapport(action(élèves, QStringLiteral("mnuLectRésultElève"), QStringLiteral("&Lecture des résultats de l'élève choisi")));
+  élèves->addSeparator()->setObjectName(QStringLiteral("mnuSép"));
+  rapport(action(élèves, QStringLiteral("mnuImpRésultElèveChoisi"),
+                 QStringLiteral("&Impression des résultats de l'élève choisi")));
+  rapport(action(élèves, QStringLiteral("mnuLectRésultElèves"),
+                 QStringLiteral("Lecture des &résultats de tous les élèves pour le niveau choisi")));
+  rapport(action(élèves, QStringLiteral("mnuImpRésultatsElèves"),
+                 QStringLiteral("Im&pression des résultats de tous les élèves pour le niveau choisi")));
+  rapport(action(élèves, QStringLiteral("mnuSupRésultElevChoisi"),
+                 QStringLiteral("&Suppression des résultats de l'élève choisi")));
+  rapport(action(élèves, QStringLiteral("mnuSuppRésultatsElèves"),
+                 QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie")));
+
+  QMenu* options = barre->addMenu(QStringLiteral("&Options"));
+  options->setObjectName(QStringLiteral("mnuOptions"));
+  commande(action(options, QStringLiteral("mnuEleveDefaut"), QStringLiteral("Mettre l'élève choisi comme élève par défaut")),
+           [this] { mettreElèveDéfaut(); });
+  commande(action(options, QStringLiteral("mnuEnleverEleveDefaut"), QStringLiteral("Enlever l'élève par défaut")),
+           [this] { enleverElèveDéfaut(); });
+
+  QMenu* mdp = barre->addMenu(QStringLiteral("&MDP"));
+  mdp->setObjectName(QStringLiteral("mnuMDP"));
+  commande(action(mdp, QStringLiteral("mnuMotDePasse"), QStringLiteral("Saisie du mot de passe")),
+           [this] { programme_.montrer(QStringLiteral("frmMotDePasse")); });
+
+  QAction* conjuguer = barre->addAction(QStringLiteral("&Conjuguer"));
+  conjuguer->setObjectName(QStringLiteral("mnuConjuguer"));
+  commande(conjuguer, [this] { Conjuguer(); });
+
+  QMenu* infos = barre->addMenu(QStringLiteral("&?"));
+  infos->setObjectName(QStringLiteral("mnuInfos"));
+  commande(action(infos, QStringLiteral("mnuApropos"), QStringLiteral("&A propos de Tempira")),
+           [this] { programme_.montrer(QStringLiteral("frmApropos")); });
+}
+
+void FenêtreDébut::créerContrôles() {
+  using apparence::couleur;
+  using apparence::rect;
+  auto* centre = new QWidget(this);
+  setCentralWidget(centre);
+  apparence::couleurFond(centre, couleur(0x0000C0C0));
+
+  lblTitre = encadré(centre, QStringLiteral("lblTitre"), rect(3368, 360, 5115, 885), apparence::police(kTimes, 36),
+                     0x00E0E0E0);
+  lblTitre->setText(QStringLiteral("TEMPIRA"));
+  apparence::couleurTexte(lblTitre, couleur(0x000000FF));
+  lblNomElève = encadré(centre, QStringLiteral("lblNomElève"), rect(6480, 2040, 3975, 495),
+                        apparence::police(kTimes, 18.75, true), 0x00FFC0C0);
+  apparence::couleurTexte(lblNomElève, couleur(0x00FF0000));
+  lblClasse = encadré(centre, QStringLiteral("lblClasse"), rect(7560, 2880, 1815, 495),
+                      apparence::police(kTimes, 18.75, true), 0x00C0E0FF);
+
+  for (int i = 0; i < 11; ++i) {
+    const bool gauche = i < 8;
+    const int haut = gauche ? 1560 + 840 * i : 4080 + 840 * (i - 8);
+    auto* b = new QPushButton(QString::number(i + 1), centre);
+    b->setObjectName(QStringLiteral("cmd%1").arg(i + 1));
+    b->setGeometry(rect(gauche ? 840 : 6480, haut, 495, 495));
+    b->setFont(apparence::police(kTimes, 18));
+    cmd[i] = b;
+    auto* l = new QLabel(QString::fromUtf8(kTemps[i].libellé), centre);
+    l->setObjectName(QString::fromUtf8(kTemps[i].étiquette));
+    l->setFont(apparence::police(kTimes, 18));
+    apparence::couleurs(l, couleur(0x00C0FFC0), couleur(0x00FF0000));
+    l->move(apparence::pixels(gauche ? 1680 : 7320), apparence::pixels(haut + 45));
+    l->adjustSize();
+    lblTemps[i] = l;
+    const QString page = QString::fromUtf8(kTemps[i].page);
+    const bool focusSurUn = i >= 9;  // cmd10 and cmd11
+    QObject::connect(b, &QPushButton::clicked, this, [this, page, focusSurUn] {
+      if (focusSurUn) cmd[0]->setFocus(Qt::OtherFocusReason);
+      programme_.montrer(page);
+    });
+  }
+
+  cmdQuitter = new QPushButton(QStringLiteral("&Quitter"), centre);
+  cmdQuitter->setObjectName(QStringLiteral("cmdQuitter"));
+  cmdQuitter->setGeometry(rect(7500, 7200, 1935, 735));
+  cmdQuitter->setFont(apparence::police(QStringLiteral("MS Sans Serif"), 18));
+  QObject::connect(cmdQuitter, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void FenêtreDébut::showEvent(QShowEvent* événement) {
+  QMainWindow::showEvent(événement);
+  if (!centrée_) {
+    centrée_ = true;
+    apparence::centrer(this);
+  }
+}
+
+void FenêtreDébut::closeEvent(QCloseEvent* événement) {
+  // Closing the main window ends the program: every other window, shown or
+  // only loaded, closes with it and nothing is saved.
+  programme_.fermerTout();
+  événement->accept();
+}
+
+void FenêtreDébut::LireElèveDéfaut() {
+  const auto d = défaut::lire();
+  if (!d) return;
+  programme_.début.définirClasse(d->classe);
+  programme_.début.définirNomElève(d->élève);
+  programme_.début.activerBoutonsTemps(true);
+  programme_.début.activerLectRésultElève(true);
+}
+
+void FenêtreDébut::choisirClasse() {
+  ContrôlesDébut& d = programme_.début;
+  d.définirClasse(QString());
+  d.définirNomElève(QString());
+  d.activerLectRésultElève(false);
+  d.activerBoutonsTemps(false);
+  programme_.montrer(QStringLiteral("frmEntréeChoixClasse"));
+}
+
+void FenêtreDébut::choisirElève() {
+  ContrôlesDébut& d = programme_.début;
+  d.définirNomElève(QString());
+  if (d.classe().isEmpty()) {
+    programme_.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi la classe !"));
+    return;
+  }
+  d.activerLectRésultElève(true);
+  d.activerBoutonsTemps(true);
+  programme_.montrer(QStringLiteral("frmEntréeChoixElève"));
+}
+
+void FenêtreDébut::mettreElèveDéfaut() {
+  ContrôlesDébut& d = programme_.début;
+  d.activerLectRésultElève(true);
+  d.désactiverMenusEnseignant();
+  if (!défaut::écrire({d.classe(), d.nomElève()}))
+    programme_.services.messages.erreur(QStringLiteral("L'élève par défaut n'a pas pu être enregistré !"));
+}
+
+void FenêtreDébut::enleverElèveDéfaut() {
+  ContrôlesDébut& d = programme_.début;
+  d.activerLectRésultElève(false);
+  d.désactiverMenusEnseignant();
+  if (!défaut::enlever())
+    programme_.services.messages.erreur(QStringLiteral("L'élève par défaut n'a pas pu être enlevé !"));
+}
+
+void FenêtreDébut::Conjuguer() {
+  const QString VerbeChoisi =
+      programme_.services.saisie.saisir(QStringLiteral("Tapez l'infinitif du verbe."), QStringLiteral("Choix de l'infinitif"))
+          .toLower();
+  if (VerbeChoisi.isEmpty()) return;
+  switch (recherche::vérifier(VerbeChoisi)) {
+    case recherche::Verdict::Exclu:
+      programme_.services.messages.erreur(recherche::kMessageExclu);
+      return;
+    case recherche::Verdict::Inconnu:
+      programme_.services.messages.erreur(recherche::kMessageInconnu);
+      return;
+    case recherche::Verdict::Accepté:
+      break;
+  }
+  if (!remise::écrireInfinitif(VerbeChoisi)) {
+    programme_.services.messages.erreur(QStringLiteral("Le fichier Infinitif.txt n'a pas pu être écrit !"));
+    return;
+  }
+  programme_.montrer(QStringLiteral("frmConjug"));
+}

@@ -1,0 +1,49 @@
+#pragma once
+// frmDébut, the start-up window and the program's only permanent window: the
+// 11 tense buttons, the current class and pupil, the sound switch and the menu
+// bar from which every command of the pupil records starts. Closing it ends
+// the program and closes every other window.
+#include <QMainWindow>
+#include <array>
+
+#include "Programme.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+class FenêtreDébut : public QMainWindow {
+ public:
+  explicit FenêtreDébut(Programme& programme);
+  ~FenêtreDébut() override;
+
+  QLabel* lblTitre = nullptr;
+  QLabel* lblNomElève = nullptr;
+  QLabel* lblClasse = nullptr;
+  std::array<QPushButton*, 11> cmd{};
+  std::array<QLabel*, 11> lblTemps{};
+  QPushButton* cmdQuitter = nullptr;
+
+  // The menus by their names (objectName).
+  QAction* menu(const QString& nom) const;
+
+  // The procedures of the window.
+  void LireElèveDéfaut();
+  void Conjuguer();
+
+ protected:
+  void closeEvent(QCloseEvent* événement) override;
+  void showEvent(QShowEvent* événement) override;
+
+ private:
+  QAction* action(QMenu* menu, const QString& nom, const QString& texte);
+  void créerMenus();
+  void créerContrôles();
+  void choisirClasse();
+  void choisirElève();
+  void mettreElèveDéfaut();
+  void enleverElèveDéfaut();
+
+  Programme& programme_;
+  bool centrée_ = false;
+};

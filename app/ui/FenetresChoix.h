@@ -1,0 +1,91 @@
+#pragma once
+// The class dialog frmEntréeChoixClasse and the pupil dialog
+// frmEntréeChoixElève: a sorted list read from its file, a new name added with
+// "Ajouter", and OK, which saves the whole list and makes the name current.
+// They can be left only through a successful OK (Esc presses OK).
+#include <QRect>
+#include <QStringList>
+
+#include "Dialogue.h"
+
+class ComboSimple;
+class QLabel;
+class QPushButton;
+
+class DialogueChoix : public Dialogue {
+ public:
+  // What tells the two dialogs apart: their design (places in twips) and
+  // their messages.
+  struct Dessin {
+    QString titre;
+    unsigned fond;
+    QRect combo;
+    QString bulleCombo;
+    QString nomNouveau, texteNouveau;
+    QRect nouveau;
+    QRect ajouter;
+    QString bulleAjouter;
+    QRect ok;
+    QString consigne1;
+    QRect label1;
+    QString consigne3;
+    QRect label3, label4;
+    QString déjàListé, ajoutVide, choixVide, choixNonListé, listeNonEnregistrée;
+  };
+  DialogueChoix(Programme& programme, Dessin dessin);
+
+  ComboSimple* Combo1 = nullptr;
+  QPushButton* cmdNouveau = nullptr;  // cmdNouvelle in the class dialog
+  QPushButton* cmdAjouter = nullptr;
+  QPushButton* cmdOK = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+
+ protected:
+  // Esc presses OK.
+  void reject() override;
+  void ouvrir() override;
+  virtual QStringList lire() = 0;
+  virtual bool écrire(const QStringList& liste) = 0;
+  // The chosen name becomes current.
+  virtual void choisi(const QString& nom) = 0;
+
+ private:
+  void nouveau();
+  void ajouter();
+  void ok();
+  Dessin dessin_;
+};
+
+class FenêtreChoixClasse : public DialogueChoix {
+ public:
+  explicit FenêtreChoixClasse(Programme& programme);
+  QString classe() const { return classe_; }
+
+ protected:
+  void ouvrir() override;
+  QStringList lire() override;
+  bool écrire(const QStringList& liste) override;
+  void choisi(const QString& nom) override;
+
+ private:
+  QString classe_;
+};
+
+class FenêtreChoixElève : public DialogueChoix {
+ public:
+  explicit FenêtreChoixElève(Programme& programme);
+  QString classe() const { return classe_; }
+  QString nomElève() const { return nomElève_; }
+
+ protected:
+  void ouvrir() override;
+  QStringList lire() override;
+  bool écrire(const QStringList& liste) override;
+  void choisi(const QString& nom) override;
+
+ private:
+  QString classe_;
+  QString nomElève_;
+};

@@ -1,0 +1,427 @@
+// The dialogs of the main window driven offscreen: the class and pupil
+// dialogs with their list files, the password dialog, the About box, and the
+// main window disabled while any of them is open.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+
+#include "ComboSimple.h"
+#include "FenetreApropos.h"
+#include "FenetreMotDePasse.h"
+#include "FenetresChoix.h"
+#include "MotDePasse.h"
+#include "Principal.h"
+
+namespace {
+
+const QString kRefusé = QStringLiteral("Ce nom ne peut pas être utilisé !");
+
+class Dialogues : public Principal {
+ protected:
+  FenêtreChoixClasse* classes() { return p_->fenêtre<FenêtreChoixClasse>("frmEntréeChoixClasse"); }
+  FenêtreChoixElève* élèves() { return p_->fenêtre<FenêtreChoixElève>("frmEntréeChoixElève"); }
+  FenêtreMotDePasse* motDePasse() { return p_->fenêtre<FenêtreMotDePasse>("frmMotDePasse"); }
+
+  static QStringList liste(DialogueChoix* d) {
+    QStringList l;
+    for (int i = 0; i < d->Combo1->liste()->count(); ++i) l << d->Combo1->liste()->item(i)->text();
+    return l;
+  }
+  // Types the text key by key; what no key of the test keyboard gives
+  // (accents, controls) goes in as a paste would.
+  static void taper(DialogueChoix* d, const QString& texte) {
+    QLineEdit* edit = d->Combo1->edit();
+    edit->clear();
+    for (QChar c : texte) {
+      if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+        QTest::keyClick(edit, char(c.unicode()));
+      else
+        edit->insert(QString(c));
+    }
+    EXPECT_EQ(edit->text(), texte);
+  }
+  static void ajouter(DialogueChoix* d, const QString& texte) {
+    taper(d, texte);
+    QTest::mouseClick(d->cmdAjouter, Qt::LeftButton);
+  }
+  static void cliquerDansLaListe(DialogueChoix* d, const QString& nom) {
+    QListWidget* l = d->Combo1->liste();
+    const auto trouvés = l->findItems(nom, Qt::MatchExactly);
+    ASSERT_EQ(trouvés.size(), 1) << nom.toStdString();
+    l->scrollToItem(trouvés.first());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(trouvés.first()).center());
+  }
+  static void ok(DialogueChoix* d) { QTest::mouseClick(d->cmdOK, Qt::LeftButton); }
+  QList<MessageVu> erreurs(const QStringList& textes) {
+    QList<MessageVu> l;
+    for (const QString& t : textes) l << erreurVue(t);
+    return l;
+  }
+};
+
+}  // namespace
+
+TEST_F(Dialogues, PremièreClasse) {
+  FenêtreDébut* d = démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  FenêtreChoixClasse* c = classes();
+  EXPECT_EQ(c->windowTitle(), "Entrée et choix de la classe");
+  EXPECT_FALSE(c->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(liste(c).isEmpty());
+  EXPECT_EQ(c->cmdNouveau->objectName(), "cmdNouvelle");
+  EXPECT_EQ(c->cmdNouveau->text(), "&Nouvelle classe");
+  EXPECT_EQ(c->cmdNouveau->geometry(), QRect(256, 88, 129, 33));
+  EXPECT_EQ(c->size(), QSize(414, 273));
+  EXPECT_EQ(c->Label4->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
+  EXPECT_TRUE(c->Label1->font().bold());
+  EXPECT_EQ(c->Label1->text(),
+            "Si le nom de la classe n'est pas dans la liste, cliquez sur le bouton Nouvelle classe;  tapez le nom de la "
+            "classe dans la case vide ; cliquez ensuite sur Ajouter.");
+  EXPECT_EQ(c->Label3->text(),
+            "Cliquez ici sur  le nom de la classe ; au besoin, faites défiler la liste en utilisant les flèches.");
+  ok(c);
+  EXPECT_EQ(f_.messages.vus, erreurs({"Tu n'as pas cliqué sur le nom de ta classe !"}));
+  EXPECT_TRUE(c->isVisible());
+  ajouter(c, "CM1");
+  EXPECT_EQ(liste(c), QStringList{"CM1"});
+  EXPECT_EQ(c->Combo1->texte(), "");
+  cliquerDansLaListe(c, "CM1");
+  EXPECT_EQ(c->Combo1->texte(), "CM1");
+  EXPECT_FALSE(d->isEnabled());
+  QTest::keyClick(c->Combo1->edit(), Qt::Key_Escape);  // Esc presses OK
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\n"));
+  EXPECT_EQ(d->lblClasse->text(), "CM1");
+  EXPECT_EQ(c->classe(), "CM1");
+  EXPECT_FALSE(c->isVisible());
+  EXPECT_TRUE(d->isEnabled());
+  EXPECT_EQ(f_.messages.vus.size(), 1);
+}
+
+TEST_F(Dialogues, ClassesTriéesEtToutesEnregistrées) {
+  écrire("CLASSES.txt", {"CE2"});
+  démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  FenêtreChoixClasse* c = classes();
+  for (const char* n : {"b", "A", "c"}) ajouter(c, n);
+  EXPECT_EQ(liste(c), (QStringList{"A", "b", "c", "CE2"}));
+  cliquerDansLaListe(c, "b");
+  ok(c);
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("A\r\nb\r\nc\r\nCE2\r\n"));
+  EXPECT_EQ(p_->début.classe(), "b");
+  EXPECT_TRUE(f_.messages.vus.isEmpty());
+}
+
+TEST_F(Dialogues, AjouterCompareExactementEtVideLaCase) {
+  démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  FenêtreChoixClasse* c = classes();
+  for (const char* n : {"Paul", "paul", "Paul ", "Paul", ""}) ajouter(c, n);
+  EXPECT_EQ(liste(c), (QStringList{"Paul", "paul", "Paul "}));
+  EXPECT_EQ(f_.messages.vus, erreurs({"Le nom de ta classe est déjà dans la liste !",
+                                      "Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !"}));
+  EXPECT_EQ(c->Combo1->texte(), "");
+  // Typed but never added: nothing is written and the dialog stays open.
+  f_.messages.vus.clear();
+  taper(c, "CM2");
+  ok(c);
+  EXPECT_EQ(f_.messages.vus, erreurs({"Tu n'as pas cliqué sur Ajouter ; le nom de ta classe n'est pas dans la liste !"}));
+  EXPECT_FALSE(existe("CLASSES.txt"));
+  EXPECT_TRUE(c->isVisible());
+  EXPECT_FALSE(début_->isEnabled());
+  // Enter presses "Nouvelle classe", which empties the field.
+  QTest::keyClick(c->Combo1->edit(), Qt::Key_Return);
+  EXPECT_EQ(c->Combo1->texte(), "");
+  EXPECT_TRUE(c->isVisible());
+  EXPECT_EQ(f_.messages.vus.size(), 1);
+}
+
+TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
+  démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  FenêtreChoixClasse* c = classes();
+  const QStringList refusés = {"a/b", "a\\b", ".", "..", ".cm1", "CLASSES", "defaut", "Infinitif", "FichExercice",
+                               "verbes_non_conj", "conjug_vb_a", "ElevesCM1", "reglages", "a\tb", "\u015dao"};
+  for (const QString& n : refusés) ajouter(c, n);
+  EXPECT_TRUE(liste(c).isEmpty());
+  EXPECT_EQ(f_.messages.vus, erreurs(QStringList(refusés.size(), kRefusé)));
+  ajouter(c, "CM1 (2026-2027)");
+  EXPECT_EQ(liste(c), QStringList{"CM1 (2026-2027)"});
+}
+
+TEST_F(Dialogues, UnNomRefuséLuDansUneListeNeDevientPasCourant) {
+  écrire("CLASSES.txt", {"..", "CM1"});
+  démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  FenêtreChoixClasse* c = classes();
+  EXPECT_EQ(liste(c), (QStringList{"..", "CM1"}));
+  cliquerDansLaListe(c, "..");
+  ok(c);
+  EXPECT_EQ(f_.messages.vus, erreurs({kRefusé}));
+  EXPECT_EQ(p_->début.classe(), "");
+  EXPECT_TRUE(c->isVisible());
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("..\r\nCM1\r\n"));
+}
+
+TEST_F(Dialogues, UneLigneVideDeLaListeEstUnElément) {
+  écrire("CLASSES.txt", {"CM1", ""});
+  démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  FenêtreChoixClasse* c = classes();
+  EXPECT_EQ(liste(c), (QStringList{"", "CM1"}));
+  ajouter(c, "");
+  EXPECT_EQ(f_.messages.vus, erreurs({"Le nom de ta classe est déjà dans la liste !"}));
+}
+
+TEST_F(Dialogues, LeDialogueNeSeFermeQueParUnOKRéussi) {
+  démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  FenêtreChoixClasse* c = classes();
+  QCloseEvent fermeture;  // the window system's close (Alt+F4)
+  QSpontaneKeyEvent::setSpontaneous(&fermeture);
+  qApp->notify(c, &fermeture);  // delivered as the window system delivers it
+  EXPECT_TRUE(c->isVisible());
+  EXPECT_EQ(f_.messages.vus, erreurs({"Tu n'as pas cliqué sur le nom de ta classe !"}));
+  EXPECT_FALSE(début_->isEnabled());
+  // The program itself closing it (the main window ends) asks nothing.
+  c->close();
+  EXPECT_FALSE(c->isVisible());
+  EXPECT_TRUE(début_->isEnabled());
+  EXPECT_EQ(f_.messages.vus.size(), 1);
+}
+
+TEST_F(Dialogues, ChaqueOuvertureRelitLaListeEtVideLaCase) {
+  écrire("CLASSES.txt", {"CM1"});
+  démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  ajouter(classes(), "CM2");
+  cliquerDansLaListe(classes(), "CM1");
+  ok(classes());
+  écrire("CLASSES.txt", {"CE1"});
+  menu("mnuEntChoixClasse")->trigger();
+  EXPECT_EQ(liste(classes()), QStringList{"CE1"});
+  EXPECT_EQ(classes()->Combo1->texte(), "");
+  EXPECT_EQ(classes()->classe(), "CM1");  // kept from the last OK
+}
+
+TEST_F(Dialogues, ElèvesDeLaClasse) {
+  écrire("DEFAUT.txt", {"CM1", ""});
+  écrire("ELEVESCM1.txt", {"Noé"});
+  FenêtreDébut* d = démarrer();
+  p_->montrer("frmPrésent");
+  p_->charger("frmExercice");
+  menu("mnuEntChoixElève")->trigger();
+  FenêtreChoixElève* e = élèves();
+  EXPECT_EQ(e->windowTitle(), "Entrée et choix des élèves     CM1");
+  EXPECT_EQ(e->classe(), "CM1");
+  EXPECT_EQ(e->cmdNouveau->objectName(), "cmdNouveau");
+  EXPECT_EQ(e->cmdNouveau->text(), "&Nouveau");
+  EXPECT_EQ(e->Combo1->geometry(), QRect(120, 88, 169, 145));
+  EXPECT_EQ(e->cmdAjouter->toolTip(), "Clique ici pour ajouter ton nom dans la liste.");
+  EXPECT_EQ(e->Combo1->toolTip(), "Tape ton nom à côté de Nouveau ou clique dans la liste.");
+  EXPECT_EQ(liste(e), QStringList{"Noé"});
+  ok(e);
+  ajouter(e, "Léa");
+  ajouter(e, "Léa");
+  ajouter(e, "");
+  ajouter(e, "DEFAUT");
+  taper(e, "Zoé");
+  ok(e);
+  EXPECT_EQ(f_.messages.vus, erreurs({"Tu n'as pas cliqué sur ton nom !", "Ton nom est déjà dans la liste !",
+                                      "Tu n'as pas tapé ton nom dans la case Nouveau !", kRefusé,
+                                      "Tu n'as pas cliqué sur Ajouter ; ton nom n'est pas dans la liste !"}));
+  cliquerDansLaListe(e, "Léa");
+  ok(e);
+  EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("L\xe9" "a\r\nNo\xe9\r\n"));
+  EXPECT_EQ(d->lblNomElève->text(), "Léa");
+  EXPECT_EQ(e->nomElève(), "Léa");
+  EXPECT_EQ(témoin("frmPrésent")->élève, "Léa");
+  EXPECT_EQ(témoin("frmExercice")->élève, "Léa");
+  EXPECT_EQ(p_->chargée("frmFutur"), nullptr);  // a page opened later copies the main window
+  EXPECT_EQ(étatMenus(), "00000000");           // no results file for Léa
+  EXPECT_TRUE(d->isEnabled());
+  EXPECT_FALSE(e->isVisible());
+}
+
+TEST_F(Dialogues, LaLectureDesRésultatsSuitLeFichierDeLElève) {
+  écrire("DEFAUT.txt", {"CM1", ""});
+  écrire("ELEVESCM1.txt", {"Léa", "Noé"});
+  écrire("Léa.txt", {"   1.1", ""});
+  démarrer();
+  for (const char* n : {"Léa", "Noé", "Léa"}) {
+    menu("mnuEntChoixElève")->trigger();
+    cliquerDansLaListe(élèves(), n);
+    QTest::keyClick(élèves()->Combo1->edit(), Qt::Key_Escape);
+    EXPECT_EQ(étatMenus(), QString(n) == "Léa" ? "10000000" : "00000000") << n;
+  }
+}
+
+TEST_F(Dialogues, OuvrirLesClassesFermeLeDialogueDesElèves) {
+  écrire("DEFAUT.txt", {"CM1", ""});
+  FenêtreDébut* d = démarrer();
+  p_->montrer("frmEntréeChoixElève");  // as the exercise window's "Autre élève" does
+  EXPECT_FALSE(d->isEnabled());
+  p_->montrer("frmEntréeChoixClasse");
+  EXPECT_FALSE(élèves()->isVisible());
+  EXPECT_EQ(p_->verrous(), 1);
+  ajouter(classes(), "CM1");
+  cliquerDansLaListe(classes(), "CM1");
+  ok(classes());
+  EXPECT_TRUE(d->isEnabled());
+  EXPECT_FALSE(existe("ELEVESCM1.txt"));
+}
+
+TEST_F(Dialogues, LaFenêtrePrincipaleAttendLeDernierDialogue) {
+  FenêtreDébut* d = démarrer();
+  menu("mnuApropos")->trigger();
+  p_->montrer("frmApropos");  // shown again while open: still one
+  p_->montrer("frmMotDePasse");
+  EXPECT_EQ(p_->verrous(), 2);
+  auto* apropos = p_->fenêtre<FenêtreApropos>("frmApropos");
+  QTest::keyClick(apropos->cmdOK, Qt::Key_Return);
+  EXPECT_FALSE(apropos->isVisible());
+  EXPECT_FALSE(d->isEnabled());
+  QTest::keyClick(motDePasse()->txtMotDePasse, Qt::Key_Escape);
+  EXPECT_TRUE(d->isEnabled());
+  EXPECT_EQ(p_->verrous(), 0);
+}
+
+TEST_F(Dialogues, BoîteAPropos) {
+  FenêtreDébut* d = démarrer();
+  menu("mnuApropos")->trigger();
+  auto* a = p_->fenêtre<FenêtreApropos>("frmApropos");
+  EXPECT_EQ(a->windowTitle(), "A propos ");
+  EXPECT_EQ(QStringList({a->Label1->text(), a->Label5->text(), a->Label6->text(), a->cmdOK->text()}),
+            (QStringList{"TEMPIRA",
+                         "Logiciel d'entraînement à la conjugaison des principaux verbes de la langue française",
+                         "plusieurs niveaux de difficulté", "&OK"}));
+  EXPECT_EQ(a->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(a->Label5->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+  EXPECT_EQ(a->Label6->palette().color(QPalette::WindowText), QColor(0x80, 0, 0x80));
+  EXPECT_DOUBLE_EQ(a->Label5->font().pointSizeF(), 14.25);
+  EXPECT_FALSE(d->isEnabled());
+  QTest::keyClick(a, Qt::Key_Escape);
+  EXPECT_FALSE(a->isVisible());
+  EXPECT_TRUE(d->isEnabled());
+  menu("mnuApropos")->trigger();
+  QTest::keyClick(a, Qt::Key_Return);
+  EXPECT_FALSE(a->isVisible());
+  EXPECT_TRUE(d->isEnabled());
+}
+
+namespace {
+// The password of these tests (the delivered one is never written in the clear).
+const QString kMdp = QStringLiteral("QZ71PLMB");
+}  // namespace
+
+class DialogueMotDePasse : public Dialogues {
+ protected:
+  void SetUp() override {
+    Dialogues::SetUp();
+    ASSERT_TRUE(motdepasse::enregistrer(kMdp, "REGLAGES.txt", 50));
+  }
+  // Opens the dialog from its menu, types the text and presses Enter.
+  void saisir(const QString& texte) {
+    menu("mnuMotDePasse")->trigger();
+    FenêtreMotDePasse* m = motDePasse();
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(m->txtMotDePasse->text(), "");
+    QTest::keyClicks(m->txtMotDePasse, texte);
+    QTest::keyClick(m->txtMotDePasse, Qt::Key_Return);
+    EXPECT_FALSE(m->isVisible());
+  }
+  static constexpr const char* kMauvais = "Vous n'avez pas tapé le bon mot de passe !";
+};
+
+TEST_F(DialogueMotDePasse, LeBonMotDePasseSelonLaClasseEtLElève) {
+  struct Cas {
+    QStringList défaut;
+    QString menus;
+  };
+  // Menus in the order of the menu bar: the pupil's viewer, then the seven teacher menus.
+  for (const Cas& c : {Cas{{"CM1", "Léa"}, "11111111"}, Cas{{"CM1", ""}, "10110111"}, Cas{{}, "00000000"}}) {
+    SCOPED_TRACE(c.défaut.join('|').toStdString());
+    if (c.défaut.isEmpty())
+      QFile::remove("DEFAUT.txt");
+    else
+      écrire("DEFAUT.txt", c.défaut);
+    démarrer();
+    saisir(kMdp);
+    EXPECT_EQ(étatMenus(), c.menus);
+    EXPECT_TRUE(f_.messages.vus.isEmpty());
+    EXPECT_TRUE(début_->isEnabled());
+    p_->fermerTout();
+    delete début_;
+    début_ = nullptr;
+  }
+}
+
+TEST_F(DialogueMotDePasse, UnMauvaisMotDePasseNeChangeRien) {
+  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  démarrer();
+  for (const QString& faux : {QString("qz71plmb"), " " + kMdp, kMdp + " ", QString()}) saisir(faux);
+  EXPECT_EQ(f_.messages.vus, erreurs(QStringList(4, kMauvais)));
+  EXPECT_EQ(étatMenus(), "10000000");
+  EXPECT_EQ(motDePasse()->mdp(), "");
+  saisir(kMdp);
+  saisir("faux");  // a wrong one after a right one keeps the menus
+  EXPECT_EQ(étatMenus(), "11111111");
+  EXPECT_EQ(motDePasse()->mdp(), "faux");
+  EXPECT_TRUE(début_->isEnabled());
+}
+
+TEST_F(DialogueMotDePasse, EchapAnnuleEtÉteintLesMenus) {
+  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  démarrer();
+  saisir(kMdp);
+  menu("mnuMotDePasse")->trigger();
+  FenêtreMotDePasse* m = motDePasse();
+  EXPECT_EQ(m->txtMotDePasse->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(m->windowTitle(), "Mot de passe");
+  EXPECT_EQ(m->lblMotDePasse->text(), "Tapez le mot de passe :");
+  QTest::keyClicks(m->txtMotDePasse, kMdp);
+  QTest::keyClick(m->txtMotDePasse, Qt::Key_Escape);
+  EXPECT_FALSE(m->isVisible());
+  EXPECT_EQ(étatMenus(), "10000000");
+  EXPECT_EQ(m->mdp(), "");
+  EXPECT_TRUE(début_->isEnabled());
+  EXPECT_TRUE(f_.messages.vus.isEmpty());
+}
+
+TEST_F(DialogueMotDePasse, SansFichierDeRéglagesAucunMotDePasseNEstAccepté) {
+  ASSERT_TRUE(QFile::remove("REGLAGES.txt"));
+  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  démarrer();
+  saisir(kMdp);
+  EXPECT_EQ(f_.messages.vus, erreurs({kMauvais}));
+  EXPECT_EQ(étatMenus(), "10000000");
+}
+
+TEST_F(DialogueMotDePasse, LesMenusDeLElèveSÉteignentQuandLElèveEstVidé) {
+  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  démarrer();
+  saisir(kMdp);
+  menu("mnuEntChoixElève")->trigger();
+  EXPECT_FALSE(menu("mnuImpRésultElèveChoisi")->isEnabled());
+  EXPECT_FALSE(menu("mnuSupRésultElevChoisi")->isEnabled());
+  EXPECT_TRUE(menu("mnuLectRésultElèves")->isEnabled());
+}
+
+TEST_F(Dialogues, UneListeQuiNePeutÊtreÉcriteEstSignalée) {
+  ASSERT_TRUE(QDir().mkdir("CLASSES.txt"));
+  FenêtreDébut* d = démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  ajouter(classes(), "CM1");
+  cliquerDansLaListe(classes(), "CM1");
+  ok(classes());
+  EXPECT_EQ(f_.messages.vus, erreurs({"La liste des classes n'a pas pu être enregistrée !"}));
+  // The class is chosen for this session all the same: the dialog could not
+  // be left otherwise.
+  EXPECT_EQ(d->lblClasse->text(), "CM1");
+  EXPECT_TRUE(d->isEnabled());
+}

@@ -1,0 +1,210 @@
+// The logic of the pupil records without any window: the name lists, the
+// default pupil, the password hash and the verb checks.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "DossierTest.h"
+#include "EleveDefaut.h"
+#include "FichierTexte.h"
+#include "MotDePasse.h"
+#include "Principal.h"
+#include "RechercheVerbe.h"
+#include "Registres.h"
+#include "RemiseInfinitif.h"
+
+using Noyau = DossierTest;
+
+TEST(Registres, OrdreDesListesSansÉgardÀLaCasseNiAuxAccents) {
+  QStringList noms = {"c", "b", "A", "Émile", "eric", "Zoé", "zoe", "Paul ", "Paul", "paul", "", "œil", "odile"};
+  std::sort(noms.begin(), noms.end(), registres::avant);
+  EXPECT_EQ(noms, (QStringList{"", "A", "b", "c", "Émile", "eric", "odile", "œil", "Paul", "paul", "Paul ", "Zoé",
+                               "zoe"}));
+}
+
+TEST(Registres, AjouterEtChoisirComparentExactement) {
+  QStringList liste = {"Paul"};
+  using registres::Ajout;
+  using registres::Choix;
+  struct Cas {
+    QString nom;
+    Ajout attendu;
+  };
+  for (const Cas& c : {Cas{"Paul", Ajout::DéjàListé}, Cas{"paul", Ajout::Ajouté}, Cas{"Paul ", Ajout::Ajouté},
+                       Cas{"", Ajout::Vide}, Cas{"Anne", Ajout::Ajouté}, Cas{"a/b", Ajout::Refusé},
+                       Cas{"CLASSES", Ajout::Refusé}})
+    EXPECT_EQ(registres::ajouter(liste, c.nom), c.attendu) << c.nom.toStdString();
+  EXPECT_EQ(liste, (QStringList{"Anne", "Paul", "paul", "Paul "}));
+
+  EXPECT_EQ(registres::choisir(liste, ""), Choix::Vide);
+  EXPECT_EQ(registres::choisir(liste, "Anne"), Choix::Trouvé);
+  EXPECT_EQ(registres::choisir(liste, "anne"), Choix::NonListé);
+  // A name read back from a hand-edited list is never made current.
+  EXPECT_EQ(registres::choisir({"..", "x"}, ".."), Choix::Refusé);
+  // An empty item already listed makes the empty name "already listed".
+  QStringList avecVide = {"", "x"};
+  EXPECT_EQ(registres::ajouter(avecVide, ""), Ajout::DéjàListé);
+}
+
+TEST_F(Noyau, ListesÉcritesEntièresEtLuesTellesQuelles) {
+  ASSERT_TRUE(registres::écrireClasses({"CM1", "CM2 A"}));
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\nCM2 A\r\n"));
+  ASSERT_TRUE(registres::écrireElèves("CM2 A", {"Léa", " Noé "}));
+  EXPECT_EQ(octets("ELEVESCM2 A.txt"), QByteArray("L\xe9" "a\r\n No\xe9 \r\n"));
+  EXPECT_EQ(registres::lireElèves("CM2 A"), (QStringList{"Léa", " Noé "}));
+
+  écrireOctets("CLASSES.txt", "CM1\n\r\nCE2");  // LF, an empty line, no line end at the last
+  EXPECT_EQ(registres::lireClasses(), (QStringList{"CM1", "", "CE2"}));
+  EXPECT_TRUE(registres::lireElèves("absente").isEmpty());
+
+  // A list that would become empty is deleted instead.
+  ASSERT_TRUE(registres::écrireClasses({}));
+  EXPECT_FALSE(existe("CLASSES.txt"));
+}
+
+TEST_F(Noyau, UneClasseRefuséeNaJamaisDeFichier) {
+  EXPECT_TRUE(registres::lireElèves("../x").isEmpty());
+  EXPECT_FALSE(registres::écrireElèves("../x", {"Léa"}));
+  EXPECT_FALSE(registres::écrireElèves("", {"Léa"}));
+  EXPECT_TRUE(QDir().entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Noyau, ElèveDéfautÉcritEtRelu) {
+  EXPECT_FALSE(défaut::lire());
+  ASSERT_TRUE(défaut::écrire({"CM1", ""}));
+  EXPECT_EQ(octets("DEFAUT.txt"), QByteArray("CM1\r\n\r\n"));
+  EXPECT_EQ(défaut::lire(), (défaut::ElèveDéfaut{"CM1", ""}));
+  ASSERT_TRUE(défaut::enlever());
+  EXPECT_FALSE(existe("DEFAUT.txt"));
+  EXPECT_TRUE(défaut::enlever());  // nothing to remove
+}
+
+TEST(MotDePasse, Pbkdf2DonneLesValeursDeRéférence) {
+  // RFC 7914, section 11, and the widely published 4096-iteration value.
+  EXPECT_EQ(motdepasse::pbkdf2("passwd", "salt", 1, 64).toHex(),
+            QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                       "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"));
+  EXPECT_EQ(motdepasse::pbkdf2("password", "salt", 4096, 32).toHex(),
+            QByteArray("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"));
+}
+
+TEST(MotDePasse, LaComparaisonEstExacte) {
+  const QString ligne = motdepasse::ligneRéglage("AB12CD34", 50);
+  EXPECT_TRUE(ligne.startsWith("MotDePasse=pbkdf2-sha256$50$"));
+  EXPECT_FALSE(ligne.contains("AB12CD34"));
+  EXPECT_TRUE(motdepasse::correspond(ligne, "AB12CD34"));
+  for (const char* faux : {"ab12cd34", " AB12CD34", "AB12CD34 ", "AB12CD3", ""})
+    EXPECT_FALSE(motdepasse::correspond(ligne, faux)) << faux;
+  // Two settings of one password differ by their salt.
+  EXPECT_NE(motdepasse::ligneRéglage("AB12CD34", 50), ligne);
+  // A damaged line accepts nothing.
+  for (const QString& abîmée : {QString(ligne).replace("$50$", "$0$"), ligne.left(ligne.size() - 2),
+                                QString(ligne).replace("pbkdf2-sha256", "md5"), QString("MotDePasse=")})
+    EXPECT_FALSE(motdepasse::correspond(abîmée, "AB12CD34")) << abîmée.toStdString();
+}
+
+TEST_F(Noyau, FichierDeRéglagesAbsentOuIllisibleNAccepteRien) {
+  EXPECT_FALSE(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"));
+  écrire("REGLAGES.txt", {"# autre chose"});
+  EXPECT_FALSE(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"));
+  ASSERT_TRUE(QDir().mkdir("dossier"));
+  EXPECT_FALSE(motdepasse::vérifier("AB12CD34", "dossier"));
+
+  // A new password replaces the old hash and keeps the other lines.
+  ASSERT_TRUE(motdepasse::enregistrer("AB12CD34", "REGLAGES.txt", 20));
+  ASSERT_TRUE(motdepasse::enregistrer("ZZ99ZZ99", "REGLAGES.txt", 20));
+  const auto lignes = fichier::lireLignes("REGLAGES.txt");
+  ASSERT_TRUE(lignes);
+  EXPECT_EQ(lignes->size(), 2);
+  EXPECT_EQ(lignes->at(1), "# autre chose");
+  EXPECT_TRUE(motdepasse::vérifier("ZZ99ZZ99", "REGLAGES.txt"));
+  EXPECT_FALSE(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"));
+}
+
+TEST(MotDePasse, LeFichierLivréNeGardeQueLEmpreinte) {
+  const QString livré = QStringLiteral(DONNEES_LIVREES "/REGLAGES.txt");
+  const auto lignes = fichier::lireLignes(livré);
+  ASSERT_TRUE(lignes) << livré.toStdString();
+  ASSERT_EQ(lignes->size(), 1);
+  const QRegularExpression forme("^MotDePasse=pbkdf2-sha256\\$(\\d+)\\$[0-9a-f]{32}\\$[0-9a-f]{64}$");
+  const auto m = forme.match(lignes->first());
+  ASSERT_TRUE(m.hasMatch()) << lignes->first().toStdString();
+  EXPECT_GE(m.captured(1).toInt(), 100000);
+}
+
+TEST_F(Noyau, LOutilÉcritLEmpreinteDuNouveauMotDePasse) {
+  auto lancer = [](const QByteArray& entrée) {
+    QProcess outil;
+    outil.start(OUTIL_MOTDEPASSE, {});
+    outil.write(entrée);
+    outil.closeWriteChannel();
+    outil.waitForFinished(60000);
+    return outil.exitCode();
+  };
+  EXPECT_EQ(lancer("NOUVEAU1\nNOUVEAU2\n"), 2);
+  EXPECT_EQ(lancer("\n\n"), 2);
+  EXPECT_FALSE(existe("REGLAGES.txt"));
+  EXPECT_EQ(lancer("NOUVEAU1\r\nNOUVEAU1\r\n"), 0);
+  EXPECT_TRUE(motdepasse::vérifier("NOUVEAU1", "REGLAGES.txt"));
+  EXPECT_FALSE(octets("REGLAGES.txt").contains("NOUVEAU1"));
+}
+
+class VerbesNoyau : public DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    écrireListesDeVerbes();
+  }
+};
+
+TEST_F(VerbesNoyau, VerdictDesDeuxListes) {
+  using recherche::Verdict;
+  struct Cas {
+    QString verbe;
+    Verdict attendu;
+  };
+  for (const Cas& c : {
+           Cas{"aimer", Verdict::Accepté},
+           Cas{"avoir", Verdict::Inconnu},
+           Cas{"clore", Verdict::Exclu},      // excluded even though its initial's list holds it
+           Cas{"éclore", Verdict::Exclu},
+           Cas{"émouvoir", Verdict::Accepté},  // the list of é
+           Cas{"zozoter", Verdict::Accepté},   // no list for z
+           Cas{"1abc", Verdict::Accepté},      // a digit: no list
+           Cas{" aimer", Verdict::Accepté},    // a blank: no list
+           Cas{"aimer ", Verdict::Inconnu},    // compared with its blank
+           Cas{"/aimer", Verdict::Accepté},    // not a letter: never a path
+           Cas{"se laver", Verdict::Accepté},  // pronominal: its plain verb
+           Cas{"s'aimer", Verdict::Accepté},
+           Cas{"se lavez", Verdict::Inconnu},
+           Cas{"se ", Verdict::Inconnu},
+           Cas{"sortir", Verdict::Accepté},
+           Cas{"\u015dao", Verdict::Inconnu},  // no Windows-1252 byte for it
+       })
+    EXPECT_EQ(recherche::vérifier(c.verbe), c.attendu) << c.verbe.toStdString();
+}
+
+TEST_F(VerbesNoyau, SansListeDExclusionRienNEstExclu) {
+  ASSERT_TRUE(fichier::supprimer("verbes_non_conj.txt"));
+  EXPECT_EQ(recherche::vérifier("clore"), recherche::Verdict::Accepté);
+  EXPECT_EQ(recherche::vérifier("avoir"), recherche::Verdict::Inconnu);
+  // A list that exists but is empty has no lines.
+  écrireOctets("conjug_vb_a.txt", "");
+  EXPECT_EQ(recherche::vérifier("aimer"), recherche::Verdict::Inconnu);
+}
+
+TEST_F(Noyau, RemiseDeLInfinitifEnUneLigne) {
+  ASSERT_TRUE(remise::écrireInfinitif("Aimer"));
+  ASSERT_TRUE(remise::écrireInfinitif("émouvoir"));
+  EXPECT_EQ(octets("Infinitif.txt"), QByteArray("\xe9mouvoir\r\n"));
+  EXPECT_FALSE(remise::écrireInfinitif("\u015dao"));
+  EXPECT_EQ(octets("Infinitif.txt"), QByteArray("\xe9mouvoir\r\n"));
+}
+
+TEST(Verbes, LaListeLivréeDesVerbesNonConjugués) {
+  QFile f(QStringLiteral(DONNEES_LIVREES "/verbes_non_conj.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("clore\r\ncontrefoutre\r\nd\xe9" "clore\r\n\xe9" "clore\r\nenclore\r\nforclore\r\nfoutre\r\n"));
+}

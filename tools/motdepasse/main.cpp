@@ -1,0 +1,60 @@
+// Sets a new teacher password: run it in the data folder; it reads the new
+// password twice (without echo on a terminal, or two lines from a pipe) and
+// writes its salted hash into REGLAGES.txt of the current folder. The
+// password itself is never written or shown.
+#include <QCoreApplication>
+#include <QString>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+#include "GardeNom.h"
+#include "MotDePasse.h"
+
+namespace {
+
+bool lireLigne(const char* invite, std::string& ligne) {
+  const bool terminal = isatty(STDIN_FILENO);
+  termios ancien{};
+  if (terminal) {
+    std::cerr << invite << std::flush;
+    tcgetattr(STDIN_FILENO, &ancien);
+    termios sansÉcho = ancien;
+    sansÉcho.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &sansÉcho);
+  }
+  const bool lu = static_cast<bool>(std::getline(std::cin, ligne));
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &ancien);
+    std::cerr << '\n';
+  }
+  if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+  return lu;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication application(argc, argv);
+  std::string premier, second;
+  if (!lireLigne("Nouveau mot de passe : ", premier) || !lireLigne("Retapez-le : ", second)) {
+    std::cerr << "Aucun mot de passe lu.\n";
+    return 2;
+  }
+  if (premier.empty()) {
+    std::cerr << "Le mot de passe ne peut pas être vide.\n";
+    return 2;
+  }
+  if (premier != second) {
+    std::cerr << "Les deux mots de passe tapés sont différents.\n";
+    return 2;
+  }
+  if (!motdepasse::enregistrer(QString::fromStdString(premier), garde::kFichierRéglages)) {
+    std::cerr << "Le fichier " << garde::kFichierRéglages.toStdString() << " n'a pas pu être écrit.\n";
+    return 1;
+  }
+  std::cerr << "Le nouveau mot de passe est enregistré dans " << garde::kFichierRéglages.toStdString() << ".\n";
+  return 0;
+}
