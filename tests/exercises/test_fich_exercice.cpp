@@ -86,6 +86,7 @@ struct CasLigne {
   int répJ, nbAides, score;
   QDate date;
   const char* ligne;
+  friend void PrintTo(const CasLigne& c, std::ostream* os) { *os << c.niveau; }
 };
 
 class LigneRésultat : public ::testing::TestWithParam<CasLigne> {};
