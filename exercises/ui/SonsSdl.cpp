@@ -24,6 +24,8 @@ std::optional<ClipDécodé> décoder(Son son) {
   const QByteArray octets = f.readAll();
   SDL_RWops* flux = SDL_RWFromConstMem(octets.constData(), int(octets.size()));
   if (!flux) return std::nullopt;
+  // The MS ADPCM clip ends inside its last block: its fact chunk says where.
+  SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
   ClipDécodé clip;
   Uint8* tampon = nullptr;
   Uint32 longueur = 0;
