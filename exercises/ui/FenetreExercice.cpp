@@ -58,8 +58,11 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
       this,
       QStringLiteral("Ecris le verbe de la phrase au temps suivant, puis clique sur Valider (ou appuie sur la touche Entrée)."),
       police(kTimes, 14.25, false, false, true), -1, kBleu);
+  // The instruction keeps its width and takes the height its lines need.
   lblConsigne->setWordWrap(true);
-  placer(lblConsigne, 360, 2640, 5655, 735);
+  lblConsigne->setFixedWidth(apparence::pixels(5655));
+  lblConsigne->setMinimumHeight(apparence::pixels(735));
+  ajuster(lblConsigne, 360, 2640);
   lblTemps = controles::étiquette(this, QString(), police(kTimes, 24), 0x00FFFF);
   controles::bordure(lblTemps);
   lblTemps->setAlignment(Qt::AlignCenter);

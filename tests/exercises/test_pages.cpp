@@ -250,3 +250,14 @@ TEST_F(Pages, LeChoixDUnÉlèveSÉcritDansLaPageEtUnePageOuverteEnsuiteCopieLaFe
 }
 
 }  // namespace
+
+namespace {
+TEST(Enregistrement, LesQuatorzeFenêtresDesExercices) {
+  Fakes f;
+  Programme p(f.services);
+  enregistrerFenêtresExercices(p);
+  for (const char* nom : {"frmPrésent", "frmFutur", "frmImparfait", "frmPasSim", "frmPasCom", "frmFutAnt", "frmPluPar",
+                          "frmPasAnt", "frmPrésCond", "frmPrésSub", "frmPrésImp", "frmExercice", "frmBravo", "frmFin"})
+    EXPECT_TRUE(p.connaît(QString::fromUtf8(nom))) << nom;
+}
+}  // namespace
