@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(Catalogue, LeChargeurLitUnFichierDe78LignesEtRefuseLesAutres) {
+TEST(ChargeurCatalogue, LeChargeurLitUnFichierDe78LignesEtRefuseLesAutres) {
   EXPECT_EQ(catalogue::ressource(QStringLiteral("1.10")), QStringLiteral(":/catalogue/1.10.txt"));
   const auto d = catalogue::entrée(QStringLiteral("0.1"));
   ASSERT_TRUE(d.has_value());
@@ -27,7 +27,7 @@ TEST(Catalogue, LeChargeurLitUnFichierDe78LignesEtRefuseLesAutres) {
 // Each exercise file of the program: a level code of a page button, exactly
 // 78 lines, the page's tense, 15 sentences that each have an answer and an
 // infinitive, and the same 78 lines when written out again.
-TEST(Catalogue, ChaqueFichierPrésentEstUnExerciceComplet) {
+TEST(ChargeurCatalogue, ChaqueFichierPrésentEstUnExerciceComplet) {
   QMap<QString, QString> tempsDesNiveaux;
   for (const DescriptionPage& p : descriptionsPages())
     for (int n = 1; n <= p.nbBoutons(); ++n) tempsDesNiveaux[QStringLiteral("%1.%2").arg(p.numéro).arg(n)] = p.titre;
