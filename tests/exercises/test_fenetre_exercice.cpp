@@ -378,3 +378,89 @@ TEST_F(Exercice, SansFichierLaFenêtreGardeCeQuElleAvait) {
 }
 
 }  // namespace
+
+namespace {
+
+// The design of the window: captions, fonts, colours and places.
+TEST_F(Exercice, DessinDeLaFenêtre) {
+  FenêtreExercice* w = ouvrir();
+  using apparence::police;
+  using apparence::rect;
+  const QString times = QStringLiteral("Times New Roman");
+  struct Contrôle {
+    QWidget* w;
+    QString texte;
+    QFont police;
+    QRect place;  // empty: sized to its text, only the place is checked
+    QPoint coin;
+  };
+  auto texte = [](QWidget* c) {
+    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+    if (auto* b = qobject_cast<QPushButton*>(c)) return b->text();
+    return QString();
+  };
+  const QList<Contrôle> attendus{
+      {w->lblTitre, QStringLiteral("TEMPIRA"), police(times, 36), {}, {3360, 360}},
+      {w->lblNomElève, QStringLiteral("Julie"), police(times, 18.75, true), rect(360, 1680, 3975, 495), {}},
+      {w->lblClasse, QStringLiteral("CM1"), police(times, 18.75, true), rect(4620, 1680, 1815, 495), {}},
+      {w->lblTypeVerbe, QStringLiteral("Verbes en cer et ger"), police(times, 18), rect(6720, 1680, 4455, 495), {}},
+      {w->lblConsigne,
+       QStringLiteral("Ecris le verbe de la phrase au temps suivant, puis clique sur Valider (ou appuie sur la touche Entrée)."),
+       police(times, 14.25, false, false, true), {}, {360, 2640}},
+      {w->lblTemps, QStringLiteral("Imparfait"), police(times, 24), rect(6720, 2640, 4455, 615), {}},
+      {w->cmdValider, QStringLiteral("&Valider"), police(QStringLiteral("MS Sans Serif"), 13.5), rect(3600, 6120, 1575, 495), {}},
+      {w->cmdAide, QStringLiteral("&Aide"), police(QStringLiteral("MS Sans Serif"), 13.5), rect(5400, 6120, 1095, 495), {}},
+      {w->cmdNE, QStringLiteral("Autre élève"), police(times, 14.25, true), rect(5400, 6000, 1095, 735), {}},
+      {w->cmdFermer, QStringLiteral("&Fermer"), police(QStringLiteral("MS Sans Serif"), 13.5), rect(6720, 6120, 1575, 495), {}},
+      {w->lblRépJPremEs, QStringLiteral("Nombre de réponses justes au premier essai :"), police(times, 12, true), {}, {360, 6000}},
+      {w->lblRépJ, QStringLiteral("0"), police(times, 18, true), {}, {2760, 6240}},
+      {w->lblAides, QStringLiteral("Aides :"), police(times, 14.25), {}, {9600, 6210}},
+      {w->lblNbAides, QStringLiteral("0"), police(times, 18, true), {}, {10560, 6165}},
+      {w->lblScore, QStringLiteral("SCORE"), police(times, 18, true, true), {}, {9600, 6960}},
+      {w->lblSco, QStringLiteral("0"), police(times, 24, true), rect(9120, 7560, 975, 615), {}},
+      {w->lblSur100, QStringLiteral("sur 100"), police(times, 15.75, true, true), {}, {10320, 7680}},
+  };
+  for (const Contrôle& c : attendus) {
+    SCOPED_TRACE(c.texte.toStdString());
+    EXPECT_EQ(texte(c.w), c.texte);
+    EXPECT_EQ(c.w->font(), c.police);
+    if (c.place.isValid())
+      EXPECT_EQ(c.w->geometry(), c.place);
+    else
+      EXPECT_EQ(c.w->pos(), QPoint(apparence::pixels(c.coin.x()), apparence::pixels(c.coin.y())));
+  }
+  EXPECT_EQ(w->cmdNE->toolTip(), QStringLiteral("Cliquez ici pour changer d'élève et garder la même activité."));
+  EXPECT_EQ(w->palette().color(QPalette::Window), couleur(0xC0FFFF));
+  EXPECT_EQ(w->size(), QSize(apparence::pixels(11850), apparence::pixels(8535)));
+  EXPECT_EQ(texteDe(w->lblNomElève), kBleu);
+  EXPECT_EQ(fondDe(w->lblNomElève), couleur(0xFFC0C0));
+  EXPECT_EQ(fondDe(w->lblTemps), couleur(0x00FFFF));
+  EXPECT_EQ(fondDe(w->lblVerbe1), couleur(0xC0C0FF));
+  EXPECT_EQ(fondDe(w->lblGauche1), couleur(0xFFFFC0));
+  EXPECT_EQ(texteDe(w->lblRépJ), kRouge);
+  EXPECT_EQ(texteDe(w->lblNbAides), couleur(0xC000C0));
+  EXPECT_EQ(texteDe(w->lblScore), couleur(0x008000));
+  EXPECT_EQ(texteDe(w->lblSur100), couleur(0x0040C0));
+  EXPECT_EQ(w->lblVerbe1->font(), police(QStringLiteral("Courier New"), 15.75, true));
+  EXPECT_EQ(w->txtVerbe2->font(), police(QStringLiteral("Courier New"), 15.75, true));
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(w->Label1[i]->text(), QString::number(i + 1));
+    EXPECT_EQ(w->Label1[i]->geometry(), rect(420 + 840 * i, 6960, 495, 495));
+    EXPECT_EQ(w->lblEval[i]->geometry(), rect(360 + 840 * i, 7560, 615, 615));
+  }
+}
+
+TEST_F(Exercice, EntréeAppuieSurLeBoutonQuiALeFocus) {
+  FenêtreExercice* w = ouvrir();
+  for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
+  w->cmdNE->setFocus();
+  QTest::keyClick(w->cmdNE, Qt::Key_Return);
+  EXPECT_EQ(w->séance().numQuestion(), 1);
+  ASSERT_NE(choixElève, nullptr);
+  EXPECT_EQ(choixElève->montrée, 1);
+  // Esc does nothing while the help is hidden.
+  QTest::keyClick(w->txtVerbe2, Qt::Key_Escape);
+  EXPECT_FALSE(existe(QStringLiteral("Infinitif.txt")));
+}
+
+}  // namespace
