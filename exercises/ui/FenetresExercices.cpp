@@ -1,15 +1,19 @@
 #include "FenetresExercices.h"
 
+#include "Catalogue.h"
+#include "EcransFin.h"
+#include "FenetreExercice.h"
 #include "Programme.h"
-#include "Services.h"
+#include "SonsSdl.h"
 
-void enregistrerFenêtresExercices(Programme&) {}
+void enregistrerFenêtresExercices(Programme& programme) { enregistrerFenêtresExercices(programme, catalogue::entrée); }
 
-namespace {
-class SonsMuets : public ISons {
- public:
-  void jouer(Son) override {}
-};
-}  // namespace
+void enregistrerFenêtresExercices(Programme& programme, SourceExercices source) {
+  for (const DescriptionPage& d : descriptionsPages())
+    programme.enregistrer(d.nom, [d, source](Programme& p) -> QWidget* { return new PageTemps(p, d, source); });
+  programme.enregistrer(QStringLiteral("frmExercice"), [](Programme& p) -> QWidget* { return new FenêtreExercice(p); });
+  programme.enregistrer(QStringLiteral("frmBravo"), [](Programme& p) -> QWidget* { return new FenêtreBravo(p); });
+  programme.enregistrer(QStringLiteral("frmFin"), [](Programme& p) -> QWidget* { return new FenêtreFin(p); });
+}
 
-std::unique_ptr<ISons> créerSonsSdl() { return std::make_unique<SonsMuets>(); }
+std::unique_ptr<ISons> créerSonsSdl() { return std::make_unique<SonsSdl>(); }

@@ -1,0 +1,42 @@
+#include "DonneesExercice.h"
+
+#include "FichierTexte.h"
+
+namespace exercice {
+
+QStringList versLignes(const DonnéesExercice& d) {
+  QStringList lignes{d.Niveau, d.TypeVerbe, d.Temps};
+  for (const Phrase& p : d.phrases) lignes << p.Gauche << p.Verbe1 << p.Réponse << p.InfinitifPhrase << p.Droite;
+  return lignes;
+}
+
+DonnéesExercice depuisLignes(const QStringList& lignes) {
+  auto ligne = [&](int i) { return i < lignes.size() ? lignes.at(i) : QString(); };
+  DonnéesExercice d;
+  d.Niveau = ligne(0);
+  d.TypeVerbe = ligne(1);
+  d.Temps = ligne(2);
+  for (int k = 0; k < kNbPhrases; ++k) {
+    const int début = 3 + 5 * k;
+    Phrase& p = d.phrases[k];
+    p.Gauche = ligne(début);
+    p.Verbe1 = ligne(début + 1);
+    p.Réponse = ligne(début + 2);
+    p.InfinitifPhrase = ligne(début + 3);
+    p.Droite = ligne(début + 4);
+  }
+  return d;
+}
+
+bool écrireFichExercice(const DonnéesExercice& données) {
+  return fichier::écrireLignes(kFichExercice, versLignes(données));
+}
+
+std::optional<DonnéesExercice> lireFichExercice() {
+  if (!fichier::existe(kFichExercice)) return std::nullopt;
+  const auto lignes = fichier::lireLignes(kFichExercice);
+  if (!lignes) return std::nullopt;
+  return depuisLignes(*lignes);
+}
+
+}  // namespace exercice

@@ -1,0 +1,26 @@
+#include "LigneResultat.h"
+
+#include "FichierTexte.h"
+#include "GardeNom.h"
+
+namespace résultat {
+
+QString ligneRésultat(const QString& niveau, int répJ, int nbAides, int score, const QDate& date) {
+  const int blancs = niveau.size() == 3 ? 13 : niveau.size() == 4 ? 12 : 11;
+  const QChar b(u' ');
+  return QString(3, b) + niveau + QString(blancs, b) + QString::number(répJ).rightJustified(2, b) +
+         QString(13, b) + QString::number(nbAides).rightJustified(2, b) + QString(14, b) +
+         QString::number(score).rightJustified(3, b) + QString(14, b) +
+         QStringLiteral("%1/%2/%3")
+             .arg(date.day(), 2, 10, QChar(u'0'))
+             .arg(date.month(), 2, 10, QChar(u'0'))
+             .arg(date.year(), 4, 10, QChar(u'0'));
+}
+
+bool enregistrer(const QString& élève, const QString& ligne) {
+  const QString nom = garde::fichierRésultats(élève);
+  if (nom.isEmpty()) return false;
+  return fichier::ajouterLignes(nom, {ligne, QString()});
+}
+
+}  // namespace résultat

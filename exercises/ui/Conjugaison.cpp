@@ -1,0 +1,35 @@
+#include "Conjugaison.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "Cp1252.h"
+#include "FichierTexte.h"
+#include "Programme.h"
+
+namespace renvoi {
+
+bool montrerConjugaison(Programme& programme, const QString& infinitif) {
+  if (!cp1252::encodable(infinitif)) {
+    programme.services.messages.erreur(QStringLiteral("Ce mot n'est pas un verbe !"));
+    return false;
+  }
+  if (!fichier::écrireLignes(kFichInfinitif, {infinitif})) {
+    programme.services.messages.erreur(QStringLiteral("Le verbe n'a pas pu être transmis à la table de conjugaison !"));
+    return false;
+  }
+  programme.montrer(QStringLiteral("frmConjug"));
+  return true;
+}
+
+void déchargerPlusTard(Programme& programme, QWidget* fenêtre, const QString& nom) {
+  QPointer<QWidget> garde(fenêtre);
+  Programme* p = &programme;
+  QTimer::singleShot(0, QCoreApplication::instance(), [garde, p, nom] {
+    if (garde && p->chargée(nom) == garde.data()) p->décharger(nom);
+  });
+}
+
+}  // namespace renvoi

@@ -1,0 +1,61 @@
+#include "Controles.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "Apparence.h"
+
+namespace controles {
+
+void placer(QWidget* w, int gauche, int haut) { w->move(apparence::pixels(gauche), apparence::pixels(haut)); }
+
+void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur) {
+  w->setGeometry(apparence::rect(gauche, haut, largeur, hauteur));
+}
+
+int largeurTwips(const QWidget* w) { return w->width() * 15; }
+
+QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, int fond, unsigned couleurTexte) {
+  auto* l = new QLabel(texte, parent);
+  l->setFont(police);
+  l->setTextFormat(Qt::PlainText);
+  if (fond >= 0)
+    apparence::couleurs(l, apparence::couleur(unsigned(fond)), apparence::couleur(couleurTexte));
+  else
+    apparence::couleurTexte(l, apparence::couleur(couleurTexte));
+  return l;
+}
+
+void bordure(QLabel* l) {
+  l->setFrameShape(QFrame::Box);
+  l->setFrameShadow(QFrame::Plain);
+  l->setLineWidth(1);
+}
+
+void ajuster(QLabel* l, int gauche, int haut) {
+  l->adjustSize();
+  placer(l, gauche, haut);
+}
+
+QSize BoutonEnveloppé::sizeHint() const { return size(); }
+
+void BoutonEnveloppé::paintEvent(QPaintEvent*) {
+  QStylePainter p(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  p.drawControl(QStyle::CE_PushButton, option);
+  p.setFont(font());
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+}
+
+QPushButton* bouton(QWidget* parent, const QString& texte, const QFont& police, bool enveloppé) {
+  QPushButton* b = enveloppé ? new BoutonEnveloppé(texte, parent) : new QPushButton(texte, parent);
+  b->setFont(police);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace controles

@@ -1,0 +1,37 @@
+#pragma once
+// Small helpers that lay out the controls of the exercise windows from their
+// designs (places in twips, colours as 0x00BBGGRR, Windows font names).
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+namespace controles {
+
+// Moves a control to a place given in twips; with a size, resizes it too.
+void placer(QWidget* w, int gauche, int haut);
+void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur);
+// Width of a control in twips.
+int largeurTwips(const QWidget* w);
+
+// A label with its font; colours 0x00BBGGRR, fond < 0 keeps the parent's.
+QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, int fond = -1,
+                  unsigned couleurTexte = 0x000000);
+// A single border around the label.
+void bordure(QLabel* l);
+// A label sized to its text (an auto-size label) at its place.
+void ajuster(QLabel* l, int gauche, int haut);
+
+// A push button whose caption wraps over several lines when it is too long
+// for the button, as the designs' large buttons show it.
+class BoutonEnveloppé : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+QPushButton* bouton(QWidget* parent, const QString& texte, const QFont& police, bool enveloppé = false);
+
+}  // namespace controles

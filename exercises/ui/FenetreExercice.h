@@ -1,0 +1,82 @@
+#pragma once
+// frmExercice: one run of an exercise for one pupil, ten questions drawn from
+// the 15 sentences of "FichExercice.txt", the results line at the end and the
+// timers of the two end screens.
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QWidget>
+
+#include "DonneesExercice.h"
+#include "Minuterie.h"
+#include "Programme.h"
+#include "Seance.h"
+
+class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitElève {
+ public:
+  explicit FenêtreExercice(Programme& programme);
+
+  // A caller showed the window: a new run from the hand-off file, with the
+  // class and pupil of the main window.
+  void démarrer() override;
+  void recevoirElève(const QString& nom) override { lblNomElève->setText(nom); }
+
+  const exercice::Séance& séance() const { return séance_; }
+  const QString& niveau() const { return niveau_; }
+  int topsBravo() const { return topsBravo_; }
+  int topsFin() const { return topsFin_; }
+
+  QLabel* lblTitre;
+  QLabel* lblNomElève;
+  QLabel* lblClasse;
+  QLabel* lblTypeVerbe;
+  QLabel* lblConsigne;
+  QLabel* lblTemps;
+  QLabel* lblGauche1;
+  QLabel* lblVerbe1;
+  QLabel* lblDroite1;
+  QLabel* lblGauche2;
+  QLineEdit* txtVerbe2;
+  QLabel* lblDroite2;
+  QPushButton* cmdValider;
+  QPushButton* cmdAide;
+  QPushButton* cmdNE;
+  QPushButton* cmdFermer;
+  QLabel* lblRépJPremEs;
+  QLabel* lblRépJ;
+  QLabel* lblAides;
+  QLabel* lblNbAides;
+  QLabel* lblScore;
+  QLabel* lblSco;
+  QLabel* lblSur100;
+  QList<QLabel*> Label1;   // the question strip, "1" to "10"
+  QList<QLabel*> lblEval;  // one evaluation box per question
+  Minuterie Timer2{1000};  // the Bravo screen
+  Minuterie Timer3{1000};  // the Fin screen
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void lireFichExercice();
+  void remettreCompteurs();
+  void tirerPhrase();
+  void valider();
+  void passerQuestion();
+  void aide();
+  void autreÉlève();
+  void finDeSérie();
+  void enregistrerRésultat();
+  void topBravo();
+  void topFin();
+  void arrêterÉcransDeFin();
+
+  Programme& programme_;
+  exercice::Séance séance_;
+  exercice::DonnéesExercice données_;  // the exercise as last read
+  QString niveau_;
+  int topsBravo_ = 0;
+  int topsFin_ = 0;
+};
