@@ -6,11 +6,15 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <ostream>
 
 #include "DossierTest.h"
 #include "Faux.h"
 #include "Programme.h"
 #include "Rapports.h"
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A results line as the exercise window records it.
 inline QString ligneRésultat(const QString& niveau, int répJ, int aides, int score, const QString& date) {
