@@ -35,6 +35,15 @@ class DossierEnLecture {
 
 class SuppressionElève : public BancRapports {
  protected:
+  // Runs the command in a read-only folder; false when the folder stays
+  // writable here.
+  bool exécuterEnLecture(const char* commande) {
+    SansPasseDroits droits;
+    DossierEnLecture lecture;
+    if (!droits.efficace() || !lecture.effectif()) return false;
+    programme.exécuter(commande);
+    return true;
+  }
   QString r1 = ligneRésultat("1.4", 9, 0, 90, "24/01/2008");
 };
 
@@ -152,12 +161,7 @@ TEST_F(SuppressionElève, UnFichierQuiNePeutEtreSuppriméArrêteLaCommande) {
   écrire("ELEVESCM1.txt", {"Léa"});
   écrire("Léa.txt", {r1, ""});
   choisir("CM1", "Léa");
-  {
-    SansPasseDroits droits;
-    DossierEnLecture lecture;
-    if (!droits.efficace() || !lecture.effectif()) GTEST_SKIP() << "le dossier reste inscriptible ici";
-    programme.exécuter("mnuSupRésultElevChoisi");
-  }
+  if (!exécuterEnLecture("mnuSupRésultElevChoisi")) GTEST_SKIP() << "le dossier reste inscriptible ici";
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
                                               erreurVue("Le fichier Léa.txt n'a pas pu être supprimé !")}));
   EXPECT_EQ(octets("Léa.txt"), cp1252({r1, ""}));
@@ -170,12 +174,7 @@ TEST_F(SuppressionElève, UnFichierQuiNePeutEtreSuppriméArrêteLaCommande) {
 TEST_F(SuppressionElève, UneListeQuiNePeutEtreRécriteResteEntière) {
   écrire("ELEVESCM1.txt", {"Anne", "Léa"});
   choisir("CM1", "Léa");
-  {
-    SansPasseDroits droits;
-    DossierEnLecture lecture;
-    if (!droits.efficace() || !lecture.effectif()) GTEST_SKIP() << "le dossier reste inscriptible ici";
-    programme.exécuter("mnuSupRésultElevChoisi");
-  }
+  if (!exécuterEnLecture("mnuSupRésultElevChoisi")) GTEST_SKIP() << "le dossier reste inscriptible ici";
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
                                               erreurVue("Le fichier ELEVESCM1.txt n'a pas pu être modifié !")}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Anne", "Léa"}));
