@@ -21,6 +21,10 @@ if [ "$(id -u)" -eq 0 ] && command -v cupsd >/dev/null && [ -x /usr/lib/cups/bac
     TEMPIRA_CUPS_PDF="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
     export TEMPIRA_CUPS_PDF
   fi
+  # A second one that refuses every job, for the test of a failed print.
+  lpstat -p TempiraRefus >/dev/null 2>&1 ||
+    lpadmin -p TempiraRefus -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E >/dev/null 2>&1 || true
+  if cupsreject TempiraRefus >/dev/null 2>&1; then export TEMPIRA_CUPS_REFUS=TempiraRefus; fi
 fi
 cd "$racine/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300

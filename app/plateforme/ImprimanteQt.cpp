@@ -1,10 +1,13 @@
 #include "ImprimanteQt.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QList>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryFile>
 
 #include "Apparence.h"
 
@@ -36,8 +39,11 @@ class ImprimanteQt : public IImprimante {
       if (peintre_->isActive() && !peintre_->end()) réussi = false;
     }
     if (imprimante_ && imprimante_->printerState() == QPrinter::Error) réussi = false;
+    if (réussi && !nomImprimante_.isEmpty()) réussi = envoyer();
     peintre_.reset();
     imprimante_.reset();
+    temporaire_.reset();
+    nomImprimante_.clear();
     ligne_.clear();
     échec_ = false;
     return réussi;
@@ -49,20 +55,28 @@ class ImprimanteQt : public IImprimante {
     if (imprimante_) return;
     imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     imprimante_->setDocName(QStringLiteral("Tempira"));
-    imprimante_->setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
     const QByteArray pdf = qgetenv("TEMPIRA_PDF");
     if (!pdf.isEmpty()) {
       imprimante_->setOutputFormat(QPrinter::PdfFormat);
       imprimante_->setOutputFileName(QString::fromLocal8Bit(pdf));
     } else {
+      // The page is laid out as a PDF on the default printer's paper, then
+      // handed to the print system, which says whether it took the job (the
+      // toolkit's own print engine does not tell when a printer refuses it).
       const QPrinterInfo défaut = QPrinterInfo::defaultPrinter();
-      if (défaut.isNull()) {
+      temporaire_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tempira-XXXXXX.pdf"));
+      if (défaut.isNull() || !temporaire_->open()) {
         échec_ = true;
         return;
       }
-      imprimante_->setOutputFormat(QPrinter::NativeFormat);
-      imprimante_->setPrinterName(défaut.printerName());
+      temporaire_->close();
+      nomImprimante_ = défaut.printerName();
+      imprimante_->setOutputFormat(QPrinter::PdfFormat);
+      imprimante_->setOutputFileName(temporaire_->fileName());
+      if (défaut.defaultPageSize().isValid()) imprimante_->setPageSize(défaut.defaultPageSize());
     }
+    // Narrow margins, so that a results line in Courier New 12 fits the width.
+    imprimante_->setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
     police_ = apparence::police(QStringLiteral("Times New Roman"), 12);
     haut_ = 0;
     peintre_ = std::make_unique<QPainter>();
@@ -103,7 +117,23 @@ class ImprimanteQt : public IImprimante {
     haut_ += interligne;
   }
 
+  // Sends the finished document to the default printer; false when the print
+  // system refuses it.
+  bool envoyer() {
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), nomImprimante_, QStringLiteral("-t"),
+                                    QStringLiteral("Tempira"), QStringLiteral("--"), temporaire_->fileName()});
+    if (!lp.waitForFinished(60000)) {
+      lp.kill();
+      lp.waitForFinished();
+      return false;
+    }
+    return lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
+  }
+
   std::unique_ptr<QPrinter> imprimante_;
+  std::unique_ptr<QTemporaryFile> temporaire_;
+  QString nomImprimante_;
   std::unique_ptr<QPainter> peintre_;
   QFont police_;
   QList<Morceau> ligne_;

@@ -301,3 +301,20 @@ TEST_F(ImprimanteQtTest, LImprimanteParDéfautDuSystèmeImprime) {
   EXPECT_TRUE(mêmeForme(t.lignes[3].simplified(), a.simplified())) << t.lignes[3].toStdString();
   QFile::remove(nouveau);
 }
+
+// A default printer that refuses the job: the failure is told, never taken
+// for a print (tools/tester.sh names such a printer in TEMPIRA_CUPS_REFUS).
+TEST_F(ImprimanteQtTest, UneImprimanteQuiRefuseLeTravailEstUnEchecSignalé) {
+  qunsetenv("TEMPIRA_PDF");
+  const QString refus = qEnvironmentVariable("TEMPIRA_CUPS_REFUS");
+  if (refus.isEmpty())
+    GTEST_SKIP() << "pas d'imprimante de CUPS qui refuse les travaux ici (TEMPIRA_CUPS_REFUS n'est pas défini)";
+  qputenv("PRINTER", refus.toLocal8Bit());
+  if (QPrinterInfo::defaultPrinter().printerName() != refus)
+    GTEST_SKIP() << "l'imprimante " << refus.toStdString() << " n'est pas devenue l'imprimante par défaut";
+  écrire("Léa.txt", {ligneRésultat("1.4", 9, 0, 90, "24/01/2008"), ""});
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuImpRésultElèveChoisi");
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{avisVu("L'imprimante est-elle prête ?"),
+                                              erreurVue("L'impression a échoué !")}));
+}
