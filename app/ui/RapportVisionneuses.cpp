@@ -1,5 +1,6 @@
 #include "RapportVisionneuses.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +34,18 @@ QLabel* étiquetteColonne(QWidget* parent, const QString& texte, QRect place) {
   return l;
 }
 
+// Text boxes, lists and buttons keep the system's colours, not the window's.
+void couleursSystème(QWidget* w) {
+  const QPalette système = QApplication::palette(w);
+  QPalette p = w->palette();
+  for (QPalette::ColorRole rôle : {QPalette::Window, QPalette::Base, QPalette::Button})
+    p.setColor(rôle, système.color(rôle));
+  w->setPalette(p);
+}
+
 QPushButton* bouton(QWidget* parent, const QString& texte, QRect place, double points) {
   auto* b = new QPushButton(texte, parent);
+  couleursSystème(b);
   b->setGeometry(place);
   b->setFont(police(kTimes, points));
   b->setAutoDefault(false);
@@ -59,6 +70,7 @@ frmLecRésElCh::frmLecRésElCh(Programme& programme) : QDialog(nullptr, kSansCas
   lblDate = étiquetteColonne(this, QStringLiteral("Date"), apparence::rect(8880, 720, 975, 255));
 
   txtRésultats = new QPlainTextEdit(this);
+  couleursSystème(txtRésultats);
   txtRésultats->setGeometry(apparence::rect(690, 1320, 9855, 1815));
   txtRésultats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtRésultats->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -117,6 +129,7 @@ frmLectRésultElèves::frmLectRésultElèves(Programme& programme)
   apparence::couleurFond(lblNiveau, couleur(0xC0FFFF));
 
   txtNiveau = new QLineEdit(this);
+  couleursSystème(txtNiveau);
   txtNiveau->setGeometry(apparence::rect(6977, 600, 975, 585));
   txtNiveau->setAlignment(Qt::AlignCenter);
   txtNiveau->setFont(police(kTimes, 20.25, true));
@@ -131,6 +144,7 @@ frmLectRésultElèves::frmLectRésultElèves(Programme& programme)
   for (QLabel* l : {Label1, lblNbRepJ, Label2, lblScore, lblDate}) apparence::couleurFond(l, couleur(0x00C000));
 
   lstRésultElèves = new QListWidget(this);
+  couleursSystème(lstRésultElèves);
   lstRésultElèves->setGeometry(apparence::rect(615, 2400, 10680, 3120));
   lstRésultElèves->setFont(police(kCourier, 11.25));
 

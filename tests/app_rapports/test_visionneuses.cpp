@@ -1,4 +1,5 @@
 // The two results viewers, driven offscreen.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,6 +53,7 @@ TEST_F(VisionneuseElève, MontreLeFichierEntierDeLElèveChoisi) {
   EXPECT_EQ(v->txtRésultats->toPlainText(), a + "\n\n" + b + "\n\n");
   EXPECT_EQ(v->txtRésultats->font(), police("Courier New", 9.75));
   EXPECT_EQ(v->txtRésultats->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(v->txtRésultats->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
   EXPECT_EQ(étiquette(v->lblNiveau), colonne("Niveau "));
   EXPECT_EQ(étiquette(v->lblRépJustes), colonne("Nombre de réponses justes au premier essai"));
   EXPECT_EQ(étiquette(v->lblAides), colonne("Nombre d'aides"));
@@ -141,6 +143,8 @@ TEST_F(VisionneuseElèves, ListeLesLignesDuNiveauPourChaqueElève) {
   EXPECT_EQ(v->txtNiveau->font(), police("Times New Roman", 20.25, true));
   EXPECT_EQ(v->txtNiveau->palette().color(QPalette::Text), couleur(0x0000FF));
   EXPECT_EQ(v->lstRésultElèves->font(), police("Courier New", 11.25));
+  EXPECT_EQ(v->lstRésultElèves->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+  EXPECT_EQ(v->cmdAfficher->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
   EXPECT_EQ(v->palette().color(QPalette::Window), couleur(0x00C000));
   EXPECT_EQ(v->cmdAfficher->toolTip(), "Cliquez ici pour afficher les résultats des élèves.");
   EXPECT_EQ(v->cmdFermer->toolTip(), "Cliquez ici pour quitter les résultats de tous les élèves.");
