@@ -7,7 +7,7 @@ paquets=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6printsupport6
   libsdl2-dev libgtest-dev libgmock-dev
   fonts-liberation
-  poppler-utils cups-pdf printer-driver-cups-pdf cups-client
+  poppler-utils printer-driver-cups-pdf cups-client
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -1,5 +1,26 @@
 #include "Rapports.h"
 
 #include "Programme.h"
+#include "RapportCommandes.h"
+#include "RapportVisionneuses.h"
 
-void enregistrerRapports(Programme&) {}
+void enregistrerRapports(Programme& programme) {
+  programme.enregistrer(QStringLiteral("frmLecRésElCh"),
+                        [](Programme& p) -> QWidget* { return new frmLecRésElCh(p); });
+  programme.enregistrer(QStringLiteral("frmLectRésultElèves"),
+                        [](Programme& p) -> QWidget* { return new frmLectRésultElèves(p); });
+
+  Programme* p = &programme;
+  programme.enregistrerCommande(QStringLiteral("mnuLectRésultElève"),
+                                [p] { p->montrer(QStringLiteral("frmLecRésElCh")); });
+  programme.enregistrerCommande(QStringLiteral("mnuLectRésultElèves"),
+                                [p] { p->montrer(QStringLiteral("frmLectRésultElèves")); });
+  programme.enregistrerCommande(QStringLiteral("mnuImpRésultElèveChoisi"),
+                                [p] { rapports::imprimerRésultatsElèveChoisi(*p); });
+  programme.enregistrerCommande(QStringLiteral("mnuImpRésultatsElèves"),
+                                [p] { rapports::imprimerRésultatsElèves(*p); });
+  programme.enregistrerCommande(QStringLiteral("mnuSupRésultElevChoisi"),
+                                [p] { rapports::supprimerRésultatsElèveChoisi(*p); });
+  programme.enregistrerCommande(QStringLiteral("mnuSuppRésultatsElèves"),
+                                [p] { rapports::supprimerRésultatsElèves(*p); });
+}

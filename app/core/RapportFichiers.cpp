@@ -1,0 +1,114 @@
+#include "RapportFichiers.h"
+
+#include "FichierTexte.h"
+#include "GardeNom.h"
+#include "RapportNiveaux.h"
+
+namespace rapports {
+
+namespace {
+
+const QString kClasses = QStringLiteral("CLASSES.txt");
+
+QString échecSuppression(const QString& nom) {
+  return QStringLiteral("Le fichier ") + nom + QStringLiteral(" n'a pas pu être supprimé !");
+}
+QString échecRéécriture(const QString& nom) {
+  return QStringLiteral("Le fichier ") + nom + QStringLiteral(" n'a pas pu être modifié !");
+}
+QString échecLecture(const QString& nom) {
+  return QStringLiteral("Le fichier ") + nom + QStringLiteral(" n'a pas pu être lu !");
+}
+
+// The message of a failed rewrite, empty when it went through.
+QString échec(Réécriture r, const QString& nom) {
+  if (r == Réécriture::EchecLecture) return échecLecture(nom);
+  if (r == Réécriture::EchecEcriture) return échecRéécriture(nom);
+  return QString();
+}
+
+std::optional<QStringList> lireSiPrésent(const QString& nom) {
+  if (nom.isEmpty() || !fichier::existe(nom)) return std::nullopt;
+  return fichier::lireLignes(nom);
+}
+
+// Deletes the results file of a pupil when it exists; false on failure.
+bool supprimerRésultats(const QString& élève, QString& erreur) {
+  const QString nom = garde::fichierRésultats(élève);
+  if (nom.isEmpty() || !fichier::existe(nom)) return true;
+  if (fichier::supprimer(nom)) return true;
+  erreur = échecSuppression(nom);
+  return false;
+}
+
+}  // namespace
+
+std::optional<QStringList> résultatsElève(const QString& élève) {
+  return lireSiPrésent(garde::fichierRésultats(élève));
+}
+
+std::optional<QStringList> elèvesDeClasse(const QString& classe) {
+  return lireSiPrésent(garde::fichierElèves(classe));
+}
+
+QStringList rangéesNiveau(const QString& classe, const QString& niveau) {
+  QStringList rangées;
+  const auto elèves = elèvesDeClasse(classe);
+  if (!elèves) return rangées;
+  for (const QString& élève : *elèves) {
+    rangées.append(élève);
+    if (const auto lignes = résultatsElève(élève)) rangées.append(lignesDuNiveau(*lignes, niveau));
+    rangées.append(QString());
+  }
+  return rangées;
+}
+
+Réécriture réécrireSans(const QString& fichierListe, const QString& nom) {
+  if (fichierListe.isEmpty() || !fichier::existe(fichierListe)) return Réécriture::Absente;
+  const auto lignes = fichier::lireLignes(fichierListe);
+  if (!lignes) return Réécriture::EchecLecture;
+  QStringList gardées;
+  for (const QString& ligne : *lignes)
+    if (ligne != nom) gardées.append(ligne);
+  if (gardées.isEmpty())
+    return fichier::supprimer(fichierListe) ? Réécriture::Supprimée : Réécriture::EchecEcriture;
+  return fichier::écrireLignes(fichierListe, gardées) ? Réécriture::Réécrite : Réécriture::EchecEcriture;
+}
+
+BilanSuppression supprimerRésultatsElève(const QString& classe, const QString& élève) {
+  BilanSuppression bilan;
+  if (!supprimerRésultats(élève, bilan.erreur)) return bilan;
+
+  const QString liste = garde::fichierElèves(classe);
+  const Réécriture r = réécrireSans(liste, élève);
+  bilan.erreur = échec(r, liste);
+  if (r != Réécriture::Supprimée) return bilan;
+  bilan.listeSupprimée = true;
+  bilan.erreur = échec(réécrireSans(kClasses, classe), kClasses);
+  return bilan;
+}
+
+BilanSuppression supprimerRésultatsClasse(const QString& classe) {
+  BilanSuppression bilan;
+  const QString liste = garde::fichierElèves(classe);
+  if (liste.isEmpty() || !fichier::existe(liste)) {
+    bilan.pasDeListe = true;
+    return bilan;
+  }
+  const auto elèves = fichier::lireLignes(liste);
+  if (!elèves) {
+    bilan.erreur = échecLecture(liste);
+    return bilan;
+  }
+  for (const QString& élève : *elèves)
+    if (!supprimerRésultats(élève, bilan.erreur)) return bilan;
+  if (!fichier::supprimer(liste)) {
+    bilan.erreur = échecSuppression(liste);
+    return bilan;
+  }
+  bilan.listeSupprimée = true;
+  bilan.erreur = échec(réécrireSans(kClasses, classe), kClasses);
+  return bilan;
+}
+
+}  // namespace rapports

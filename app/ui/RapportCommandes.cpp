@@ -1,0 +1,152 @@
+#include "RapportCommandes.h"
+
+#include "Programme.h"
+#include "RapportFichiers.h"
+#include "RapportNiveaux.h"
+
+namespace rapports {
+
+namespace {
+
+const QString kTimes = QStringLiteral("Times New Roman");
+const QString kCourier = QStringLiteral("Courier New");
+
+void avisImprimante(Programme& programme) {
+  programme.services.messages.avis(QStringLiteral("L'imprimante est-elle prête ?"));
+}
+
+void imprimerEnTête(IImprimante& imprimante) {
+  const QStringList& enTête = enTêteRésultats();
+  imprimante.imprimer(enTête[0]);
+  imprimante.imprimer(enTête[1], false);
+  imprimante.imprimer(enTête[2]);
+}
+
+void terminer(Programme& programme) {
+  if (!programme.services.imprimante.finDocument())
+    programme.services.messages.erreur(QStringLiteral("L'impression a échoué !"));
+}
+
+// The eight result and default-pupil menus.
+void désactiverMenusRésultats(ContrôlesDébut& début) {
+  début.désactiverMenusEnseignant();
+  début.activerLectRésultElève(false);
+}
+
+}  // namespace
+
+void imprimerRésultatsElèveChoisi(Programme& programme) {
+  ContrôlesDébut& début = programme.début;
+  IImprimante& imprimante = programme.services.imprimante;
+  début.désactiverMenusEnseignant();
+  avisImprimante(programme);
+  const QString ElèveChoisi = début.nomElève();
+  if (ElèveChoisi.isEmpty()) return;
+  const auto lignes = résultatsElève(ElèveChoisi);
+  if (!lignes) return;
+
+  imprimante.police(kTimes, 14, false, false, false);
+  imprimante.imprimer(QString());
+  imprimante.police(kTimes, 14, false, false, true);
+  imprimante.imprimer(QStringLiteral("Résultats de ") + ElèveChoisi);
+  imprimante.imprimer(QString());
+  imprimante.police(kTimes, 10, false, false, false);
+  imprimerEnTête(imprimante);
+  imprimante.police(kCourier, 12, false, false, false);
+  for (const QString& ligne : *lignes) imprimante.imprimer(ligne);
+  terminer(programme);
+}
+
+void imprimerRésultatsElèves(Programme& programme) {
+  ContrôlesDébut& début = programme.début;
+  IImprimante& imprimante = programme.services.imprimante;
+  début.désactiverMenusEnseignant();
+  avisImprimante(programme);
+
+  // The prompt comes back until the answer's value is from 1 to 13; the typed
+  // text itself is the level from here on.
+  QString niveau;
+  do {
+    niveau = programme.services.saisie.saisir(QStringLiteral("Tapez le niveau choisi (Ex : 1.4)"),
+                                              QStringLiteral("Choix du niveau"));
+  } while (!niveauAcceptable(niveau));
+
+  const QString classe = début.classe();
+  if (classe.isEmpty()) {
+    programme.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi le nom de la classe !"));
+    return;
+  }
+
+  // The page opens with an empty line in the printer's plain font.
+  imprimante.police(kTimes, 12, false, false, false);
+  imprimante.imprimer(QString());
+  imprimante.police(kTimes, 16, false, true, true);
+  imprimante.imprimer(niveau + QStringLiteral("   "), false);
+  const auto titre = titreNiveau(niveau);
+  if (!titre) {
+    imprimante.imprimer(QStringLiteral("Ce niveau n'existe pas !"));
+    terminer(programme);
+    return;
+  }
+  imprimante.imprimer(*titre);
+  imprimante.police(kTimes, 12, false, true, false);
+  imprimante.imprimer(QString());
+  imprimante.police(kTimes, 12, true, false, false);
+  imprimante.imprimer(QString());
+  imprimante.police(kTimes, 10, false, false, false);
+  imprimerEnTête(imprimante);
+
+  if (const auto elèves = elèvesDeClasse(classe)) {
+    for (const QString& élève : *elèves) {
+      imprimante.police(kTimes, 14, false, false, false);
+      imprimante.imprimer(QString());
+      imprimante.police(kTimes, 14, false, false, true);
+      imprimante.imprimer(QStringLiteral("Résultats de ") + élève);
+      imprimante.police(kCourier, 12, false, false, false);
+      if (const auto lignes = résultatsElève(élève))
+        for (const QString& ligne : lignesDuNiveau(*lignes, niveau)) imprimante.imprimer(ligne);
+    }
+  }
+  terminer(programme);
+}
+
+void supprimerRésultatsElèveChoisi(Programme& programme) {
+  ContrôlesDébut& début = programme.début;
+  désactiverMenusRésultats(début);
+  const QString élève = début.nomElève();
+  if (élève.isEmpty()) return;
+  if (!programme.services.messages.confirmer(QStringLiteral("Voulez-vous réellement effacer les résultats de ") +
+                                             élève + QStringLiteral(" ?")))
+    return;
+  const QString ClasseChoisie = début.classe();
+  const BilanSuppression bilan = supprimerRésultatsElève(ClasseChoisie, élève);
+  // The captions follow what was done: the class goes with its last pupil,
+  // the pupil once off the class's list.
+  if (bilan.listeSupprimée) début.définirClasse(QString());
+  if (bilan.erreur.isEmpty() || bilan.listeSupprimée) {
+    début.définirNomElève(QString());
+    début.activerBoutonsTemps(false);
+  }
+  if (!bilan.erreur.isEmpty()) programme.services.messages.erreur(bilan.erreur);
+}
+
+void supprimerRésultatsElèves(Programme& programme) {
+  ContrôlesDébut& début = programme.début;
+  désactiverMenusRésultats(début);
+  if (début.classe().isEmpty()) {
+    programme.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi la classe !"));
+    return;
+  }
+  if (!programme.services.messages.confirmer(
+          QStringLiteral("Voulez-vous réellement effacer les résultats de tous les élèves de cette classe ?")))
+    return;
+  début.définirNomElève(QString());
+  const QString ClasseChoisie = début.classe();
+  const BilanSuppression bilan = supprimerRésultatsClasse(ClasseChoisie);
+  // With the pupil gone, no exercise can start.
+  début.activerBoutonsTemps(false);
+  if (bilan.listeSupprimée) début.définirClasse(QString());
+  if (!bilan.erreur.isEmpty()) programme.services.messages.erreur(bilan.erreur);
+}
+
+}  // namespace rapports

@@ -1,0 +1,311 @@
+// The two delete commands, checked on file bytes, captions, enable states and
+// the boxes shown.
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "Banc.h"
+#include "Droits.h"
+#include "RapportFichiers.h"
+
+namespace {
+
+const QString kConfirmClasse =
+    QStringLiteral("Voulez-vous réellement effacer les résultats de tous les élèves de cette classe ?");
+QString confirmElève(const QString& nom) {
+  return QStringLiteral("Voulez-vous réellement effacer les résultats de ") + nom + QStringLiteral(" ?");
+}
+
+// The current folder made read-only while the object lives.
+class DossierEnLecture {
+ public:
+  DossierEnLecture() { chmod(".", 0555); }
+  ~DossierEnLecture() { chmod(".", 0755); }
+  // True when writing into the folder really fails.
+  bool effectif() const {
+    QFile essai(QStringLiteral("essai.tmp"));
+    if (!essai.open(QIODevice::WriteOnly)) return true;
+    essai.remove();
+    return false;
+  }
+};
+
+}  // namespace
+
+class SuppressionElève : public BancRapports {
+ protected:
+  // Runs the command in a read-only folder; false when the folder stays
+  // writable here.
+  bool exécuterEnLecture(const char* commande) {
+    SansPasseDroits droits;
+    DossierEnLecture lecture;
+    if (!droits.efficace() || !lecture.effectif()) return false;
+    programme.exécuter(commande);
+    return true;
+  }
+  QString r1 = ligneRésultat("1.4", 9, 0, 90, "24/01/2008");
+};
+
+TEST_F(SuppressionElève, UnElèveParmiDAutresQuitteLaListeEtLaClasseReste) {
+  écrire("CLASSES.txt", {"CE2", "CM1"});
+  écrire("ELEVESCM1.txt", {"Anne", "Léa", "Zoé"});
+  écrire("Léa.txt", {r1, ""});
+  écrire("Zoé.txt", {r1, ""});
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuSupRésultElevChoisi");
+
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa"))}));
+  EXPECT_FALSE(existe("Léa.txt"));
+  EXPECT_EQ(octets("Zoé.txt"), cp1252({r1, ""}));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("Anne\r\nZo\xE9\r\n"));
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE2\r\nCM1\r\n"));
+  EXPECT_EQ(début.lblClasse.text(), "CM1");
+  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_EQ(menus(), tousÉteints());
+  EXPECT_FALSE(boutonsTemps());
+}
+
+TEST_F(SuppressionElève, LeDernierElèveEmporteLaClasse) {
+  écrire("CLASSES.txt", {"CE2", "CM1"});
+  écrire("ELEVESCM1.txt", {"Léa"});
+  écrire("Léa.txt", {r1, ""});
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuSupRésultElevChoisi");
+  EXPECT_FALSE(existe("Léa.txt"));
+  EXPECT_FALSE(existe("ELEVESCM1.txt"));
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE2\r\n"));
+  EXPECT_EQ(début.lblClasse.text(), "");
+  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_FALSE(boutonsTemps());
+
+  // The only class of the list: the class list goes as well.
+  écrire("CLASSES.txt", {"CE2"});
+  écrire("ELEVESCE2.txt", {"Paul"});
+  choisir("CE2", "Paul");  // no results file yet: still taken off the list
+  programme.exécuter("mnuSupRésultElevChoisi");
+  EXPECT_FALSE(existe("ELEVESCE2.txt"));
+  EXPECT_FALSE(existe("CLASSES.txt"));
+  EXPECT_EQ(QDir(".").entryList(QDir::Files), QStringList());
+}
+
+TEST_F(SuppressionElève, AnnulerNeSupprimeRienMaisEteintLesMenus) {
+  écrire("ELEVESCM1.txt", {"Léa"});
+  écrire("Léa.txt", {r1, ""});
+  choisir("CM1", "Léa");
+  f.messages.réponses = {Réponse::Annuler};
+  programme.exécuter("mnuSupRésultElevChoisi");
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa"))}));
+  EXPECT_EQ(octets("Léa.txt"), cp1252({r1, ""}));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Léa"}));
+  EXPECT_EQ(début.lblNomElève.text(), "Léa");
+  EXPECT_EQ(menus(), tousÉteints());
+  EXPECT_TRUE(boutonsTemps());
+}
+
+TEST_F(SuppressionElève, SansElèveRienNEstDemandéNiSupprimé) {
+  écrire("ELEVESCM1.txt", {""});
+  écrire(".txt", {r1, ""});
+  choisir("CM1", "");
+  programme.exécuter("mnuSupRésultElevChoisi");
+  EXPECT_TRUE(f.messages.vus.isEmpty());
+  EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("\r\n"));
+  EXPECT_TRUE(existe(".txt"));
+  EXPECT_EQ(menus(), tousÉteints());
+  EXPECT_EQ(début.lblClasse.text(), "CM1");
+}
+
+TEST_F(SuppressionElève, SansListeLeFichierPartEtLElèveAussi) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("Léa.txt", {r1, ""});
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuSupRésultElevChoisi");
+  EXPECT_FALSE(existe("Léa.txt"));
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\n"));
+  EXPECT_EQ(début.lblClasse.text(), "CM1");
+  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_FALSE(boutonsTemps());
+}
+
+TEST_F(SuppressionElève, UnNomRefuséNeDevientJamaisUnChemin) {
+  // A pupil restored as "CLASSES": its name is taken off the list, but no
+  // "CLASSES.txt" is deleted for it.
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("ELEVESCM1.txt", {"CLASSES", "Léa"});
+  choisir("CM1", "CLASSES");
+  programme.exécuter("mnuSupRésultElevChoisi");
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\n"));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("L\xE9" "a\r\n"));
+}
+
+TEST_F(SuppressionElève, UneListeDe41ElèvesEtDe21ClassesRienNEstPerdu) {
+  QStringList elèves, classes;
+  for (int i = 1; i <= 41; ++i) elèves.append(QStringLiteral("Elève %1").arg(i));
+  for (int i = 1; i <= 21; ++i) classes.append(QStringLiteral("Classe %1").arg(i));
+  écrire("ELEVESClasse 21.txt", {elèves[40]});
+  écrire("ELEVESClasse 7.txt", elèves);
+  écrire("CLASSES.txt", classes);
+
+  choisir("Classe 7", "Elève 41");
+  programme.exécuter("mnuSupRésultElevChoisi");
+  EXPECT_EQ(octets("ELEVESClasse 7.txt"), cp1252(elèves.mid(0, 40)));
+
+  choisir("Classe 21", "Elève 41");
+  programme.exécuter("mnuSupRésultElevChoisi");
+  EXPECT_FALSE(existe("ELEVESClasse 21.txt"));
+  EXPECT_EQ(octets("CLASSES.txt"), cp1252(classes.mid(0, 20)));
+}
+
+TEST_F(SuppressionElève, UnFichierQuiNePeutEtreSuppriméArrêteLaCommande) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("ELEVESCM1.txt", {"Léa"});
+  écrire("Léa.txt", {r1, ""});
+  choisir("CM1", "Léa");
+  if (!exécuterEnLecture("mnuSupRésultElevChoisi")) GTEST_SKIP() << "le dossier reste inscriptible ici";
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
+                                              erreurVue("Le fichier Léa.txt n'a pas pu être supprimé !")}));
+  EXPECT_EQ(octets("Léa.txt"), cp1252({r1, ""}));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Léa"}));
+  EXPECT_EQ(octets("CLASSES.txt"), cp1252({"CM1"}));
+  EXPECT_EQ(début.lblNomElève.text(), "Léa");
+  EXPECT_EQ(début.lblClasse.text(), "CM1");
+}
+
+TEST_F(SuppressionElève, UneListeQuiNePeutEtreRécriteResteEntière) {
+  écrire("ELEVESCM1.txt", {"Anne", "Léa"});
+  choisir("CM1", "Léa");
+  if (!exécuterEnLecture("mnuSupRésultElevChoisi")) GTEST_SKIP() << "le dossier reste inscriptible ici";
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
+                                              erreurVue("Le fichier ELEVESCM1.txt n'a pas pu être modifié !")}));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Anne", "Léa"}));
+  EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::Hidden), QStringList{"ELEVESCM1.txt"});
+  EXPECT_EQ(début.lblNomElève.text(), "Léa");
+}
+
+TEST_F(SuppressionElève, UneListeIlliseArrêteLaCommande) {
+  écrire("ELEVESCM1.txt", {"Anne", "Léa"});
+  chmod("ELEVESCM1.txt", 0);
+  choisir("CM1", "Léa");
+  {
+    SansPasseDroits droits;
+    if (!droits.efficace() || QFile("ELEVESCM1.txt").open(QIODevice::ReadOnly))
+      GTEST_SKIP() << "le fichier reste lisible ici";
+    programme.exécuter("mnuSupRésultElevChoisi");
+  }
+  chmod("ELEVESCM1.txt", 0644);
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
+                                              erreurVue("Le fichier ELEVESCM1.txt n'a pas pu être lu !")}));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Anne", "Léa"}));
+}
+
+class SuppressionClasse : public BancRapports {
+ protected:
+  QString r1 = ligneRésultat("1.4", 9, 0, 90, "24/01/2008");
+};
+
+TEST_F(SuppressionClasse, SupprimeLesRésultatsLaListeEtLaClasse) {
+  écrire("CLASSES.txt", {"CE2", "CM1", "CM2"});
+  écrire("ELEVESCM1.txt", {"Anne", "Léa", "CLASSES", "Zoé"});
+  écrire("ELEVESCM2.txt", {"Paul"});
+  écrire("Léa.txt", {r1, ""});
+  écrire("Zoé.txt", {r1, ""});
+  écrire("Paul.txt", {r1, ""});
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuSuppRésultatsElèves");
+
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasse)}));
+  EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name),
+            (QStringList{"CLASSES.txt", "ELEVESCM2.txt", "Paul.txt"}));
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE2\r\nCM2\r\n"));
+  EXPECT_EQ(début.lblClasse.text(), "");
+  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_EQ(menus(), tousÉteints());
+  EXPECT_FALSE(boutonsTemps());
+}
+
+TEST_F(SuppressionClasse, LaSeuleClasseEmporteLaListeDesClasses) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("ELEVESCM1.txt", {"Léa"});
+  choisir("CM1", "");
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(QDir(".").entryList(QDir::Files), QStringList());
+}
+
+TEST_F(SuppressionClasse, SansClasseUneErreurEtRienDAutre) {
+  écrire("ELEVES.txt", {"Léa"});
+  écrire("Léa.txt", {r1, ""});
+  choisir("", "Léa");
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{erreurVue("Vous n'avez pas choisi la classe !")}));
+  EXPECT_TRUE(existe("Léa.txt"));
+  EXPECT_EQ(début.lblNomElève.text(), "Léa");
+  EXPECT_EQ(menus(), tousÉteints());
+}
+
+TEST_F(SuppressionClasse, AnnulerNeSupprimeRien) {
+  écrire("ELEVESCM1.txt", {"Léa"});
+  écrire("Léa.txt", {r1, ""});
+  choisir("CM1", "Léa");
+  f.messages.réponses = {Réponse::Annuler};
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name), (QStringList{"ELEVESCM1.txt", "Léa.txt"}));
+  EXPECT_EQ(début.lblNomElève.text(), "Léa");
+  EXPECT_EQ(début.lblClasse.text(), "CM1");
+  EXPECT_TRUE(boutonsTemps());
+  EXPECT_EQ(menus(), tousÉteints());
+}
+
+TEST_F(SuppressionClasse, SansListeDElèvesLaClasseResteMaisPasLElève) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("Léa.txt", {r1, ""});
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasse)}));
+  EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name), (QStringList{"CLASSES.txt", "Léa.txt"}));
+  EXPECT_EQ(début.lblClasse.text(), "CM1");
+  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_FALSE(boutonsTemps());
+}
+
+TEST_F(SuppressionClasse, UnEchecArrêteAvantLaSuppressionSuivante) {
+  // A folder where every user may write but each may delete only their own
+  // files: Léa's file can go, Paul's cannot.
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("ELEVESCM1.txt", {"Léa", "Paul", "Zoé"});
+  écrire("Léa.txt", {r1, ""});
+  écrire("Paul.txt", {r1, ""});
+  écrire("Zoé.txt", {r1, ""});
+  choisir("CM1", "Léa");
+  if (geteuid() != 0) GTEST_SKIP() << "il faut être root pour donner les fichiers à un autre utilisateur";
+  ASSERT_EQ(chown(".", 4242, 4242), 0);
+  ASSERT_EQ(chmod(".", 01777), 0);
+  ASSERT_EQ(chown("Paul.txt", 4243, 4243), 0);
+  {
+    SansPasseDroits droits;
+    if (!droits.efficace()) GTEST_SKIP() << "les droits du superutilisateur ne peuvent être retirés ici";
+    programme.exécuter("mnuSuppRésultatsElèves");
+  }
+  chmod(".", 0755);
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasse),
+                                              erreurVue("Le fichier Paul.txt n'a pas pu être supprimé !")}));
+  EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name),
+            (QStringList{"CLASSES.txt", "ELEVESCM1.txt", "Paul.txt", "Zoé.txt"}));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Léa", "Paul", "Zoé"}));
+  EXPECT_EQ(octets("CLASSES.txt"), cp1252({"CM1"}));
+  EXPECT_EQ(début.lblClasse.text(), "CM1");
+  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_FALSE(boutonsTemps());
+}
+
+class RéécrireSans : public DossierTest {};
+
+TEST_F(RéécrireSans, RetireChaqueLigneEgaleEtSupprimeUneListeVide) {
+  EXPECT_EQ(rapports::réécrireSans("L.txt", "a"), rapports::Réécriture::Absente);
+  EXPECT_FALSE(existe("L.txt"));
+  écrireOctets("L.txt", "a\r\nb\r\na\r\nA\r\na \r\n");
+  EXPECT_EQ(rapports::réécrireSans("L.txt", "a"), rapports::Réécriture::Réécrite);
+  EXPECT_EQ(octets("L.txt"), QByteArray("b\r\nA\r\na \r\n"));
+  écrireOctets("L.txt", "");
+  EXPECT_EQ(rapports::réécrireSans("L.txt", "a"), rapports::Réécriture::Supprimée);
+  EXPECT_FALSE(existe("L.txt"));
+}
