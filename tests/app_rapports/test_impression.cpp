@@ -54,7 +54,7 @@ TEST_F(ImpressionElève, ImprimeLeFichierEntierSousLEnTête) {
 }
 
 TEST_F(ImpressionElève, SansElèveOuSansFichierNImprimeRien) {
-  for (const QString& élève : {QString(), QStringLiteral("Paul"), QStringLiteral("CLASSES")}) {
+  for (const QString élève : {QString(), QStringLiteral("Paul"), QStringLiteral("CLASSES")}) {
     f.messages.vus.clear();
     écrire("CLASSES.txt", {ligneRésultat("1.1", 9, 0, 90, "24/01/2008")});  // never read as results
     choisir("CM1", élève);
@@ -127,7 +127,7 @@ TEST_F(ImpressionNiveau, ImprimeLesLignesDuNiveauDeChaqueElève) {
 
 TEST_F(ImpressionNiveau, LesBornesDeLInviteSontAcceptées) {
   écrire("ELEVESCM1.txt", {"Léa"});
-  for (const QString& niveau : {"1", "11.5", "12", "13"}) {
+  for (const QString niveau : {"1", "11.5", "12", "13"}) {
     f.imprimante.documents.clear();
     f.saisie.demandes.clear();
     choisir("CM1", "Léa");
@@ -141,7 +141,7 @@ TEST_F(ImpressionNiveau, LesBornesDeLInviteSontAcceptées) {
 
 TEST_F(ImpressionNiveau, UnNiveauInconnuLeDitEtTermineLaPage) {
   écrire("ELEVESCM1.txt", {"Léa"});
-  for (const QString& niveau : {"12.1", "13", "1.13", "1,4", "1.4 "}) {
+  for (const QString niveau : {"12.1", "13", "1.13", "1,4", "1.4 "}) {
     f.imprimante.documents.clear();
     choisir("CM1", "Léa");
     f.saisie.réponses = {niveau};

@@ -79,7 +79,7 @@ TEST_F(VisionneuseElève, MontreLeFichierEntierDeLElèveChoisi) {
 TEST_F(VisionneuseElève, SansFichierLaBoîteResteVide) {
   écrire("Léa.txt", {a, ""});
   écrire("DEFAUT.txt", {"CM1", "DEFAUT"});
-  for (const QString& élève : {"Paul", "DEFAUT", ""}) {
+  for (const QString élève : {"Paul", "DEFAUT", ""}) {
     choisir("CM1", élève);
     frmLecRésElCh* v = ouvrir();
     ASSERT_NE(v, nullptr);
@@ -184,7 +184,7 @@ TEST_F(VisionneuseElèves, ListeLesLignesDuNiveauPourChaqueElève) {
 TEST_F(VisionneuseElèves, UnNiveauQuAucuneLigneNePorteNeListeQueLesNoms) {
   choisir("CM1", "");
   frmLectRésultElèves* v = ouvrir();
-  for (const QString& niveau : {" 1.1", "9.9", "", "1.1.", "1"}) {
+  for (const QString niveau : {" 1.1", "9.9", "", "1.1.", "1"}) {
     v->cmdEffacer->click();
     v->txtNiveau->setText(niveau);
     v->cmdAfficher->click();

@@ -325,7 +325,9 @@ class RésultatNonEnregistré : public Exercice, public ::testing::WithParamInte
 
 TEST_P(RésultatNonEnregistré, UneErreurEtLeMenuResteCommeIlÉtait) {
   élève.setText(QString::fromUtf8(GetParam().élève));
-  if (GetParam().dossier) ASSERT_TRUE(QDir().mkdir(QString::fromUtf8(GetParam().élève) + QStringLiteral(".txt")));
+  if (GetParam().dossier) {
+    ASSERT_TRUE(QDir().mkdir(QString::fromUtf8(GetParam().élève) + QStringLiteral(".txt")));
+  }
   écrire(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
   FenêtreExercice* w = ouvrir();
   for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
