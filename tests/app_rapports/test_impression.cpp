@@ -54,7 +54,7 @@ TEST_F(ImpressionElève, ImprimeLeFichierEntierSousLEnTête) {
 }
 
 TEST_F(ImpressionElève, SansElèveOuSansFichierNImprimeRien) {
-  for (const QString élève : {QString(), QStringLiteral("Paul"), QStringLiteral("CLASSES")}) {
+  for (const QString& élève : {QString(), QStringLiteral("Paul"), QStringLiteral("CLASSES")}) {
     f.messages.vus.clear();
     écrire("CLASSES.txt", {ligneRésultat("1.1", 9, 0, 90, "24/01/2008")});  // never read as results
     choisir("CM1", élève);

@@ -193,7 +193,7 @@ TEST_F(VisionneuseElèves, UnNiveauQuAucuneLigneNePorteNeListeQueLesNoms) {
 }
 
 TEST_F(VisionneuseElèves, SansClasseOuSansListeRienNEstAjouté) {
-  for (const QString& classe : {"", "CM2", "CLASSES"}) {
+  for (const QString classe : {"", "CM2", "CLASSES"}) {
     choisir(classe, "");
     frmLectRésultElèves* v = ouvrir();
     v->txtNiveau->setText("1.1");
