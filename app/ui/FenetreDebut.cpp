@@ -52,9 +52,11 @@ FenêtreDébut::FenêtreDébut(Programme& programme) : QMainWindow(nullptr), pro
   setObjectName(QStringLiteral("frmDébut"));
   setWindowTitle(QStringLiteral("TEMPIRA"));
   setFont(apparence::police(kTimes, 12));
-  resize(apparence::pixels(11850), apparence::pixels(8220));
   créerMenus();
   créerContrôles();
+  // The design's height is that of the area under the menu bar, so that the
+  // lowest buttons are never cut off.
+  resize(apparence::pixels(11850), apparence::pixels(8220) + menuBar()->sizeHint().height());
 
   ContrôlesDébut& d = programme_.début;
   d.fenêtre = this;

@@ -1,0 +1,149 @@
+// The whole program with its real windows (only the platform services are
+// scripted): a pupil's road from the main window to the results viewer, and
+// the design of every window, none of whose controls may stand outside it.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "DossierTest.h"
+#include "Faux.h"
+#include "FenetreConjug.h"
+#include "FenetreDebut.h"
+#include "FenetreExercice.h"
+#include "FenetresApp.h"
+#include "FenetresConjugaison.h"
+#include "FenetresExercices.h"
+#include "FichierTexte.h"
+#include "Notation.h"
+#include "PagesTemps.h"
+#include "Programme.h"
+#include "RapportVisionneuses.h"
+
+namespace {
+
+class Parcours : public DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    enregistrerFenêtresApp(programme);
+    enregistrerFenêtresExercices(programme);
+    enregistrerFenêtresConjugaison(programme);
+  }
+  void TearDown() override {
+    programme.fermerTout();
+    programme.décharger(QStringLiteral("frmDébut"));
+    QCoreApplication::processEvents();
+    DossierTest::TearDown();
+  }
+  FenêtreDébut* début() {
+    programme.montrer(QStringLiteral("frmDébut"));
+    return programme.fenêtre<FenêtreDébut>(QStringLiteral("frmDébut"));
+  }
+
+  Fakes f;
+  Programme programme{f.services};
+};
+
+// Every designed control of the window lies inside the area that holds it.
+void contrôlesDedans(QWidget* fenêtre, const QString& nom) {
+  QWidget* zone = fenêtre;
+  if (auto* principale = qobject_cast<QMainWindow*>(fenêtre)) zone = principale->centralWidget();
+  ASSERT_NE(zone, nullptr) << nom.toStdString();
+  for (QWidget* w : zone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!w->isVisible()) continue;
+    EXPECT_TRUE(zone->rect().contains(w->geometry()))
+        << nom.toStdString() << ": " << w->objectName().toStdString() << " at " << w->geometry().x() << ","
+        << w->geometry().y() << " " << w->geometry().width() << "x" << w->geometry().height() << " outside "
+        << zone->width() << "x" << zone->height();
+  }
+}
+
+}  // namespace
+
+TEST_F(Parcours, AucunContrôleNeDépasseDeSaFenêtre) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("ELEVESCM1.txt", {QStringLiteral("Zoé")});
+  écrire("DEFAUT.txt", {"CM1", QStringLiteral("Zoé")});
+  écrire("Infinitif.txt", {"aimer"});
+  début();
+  const QStringList fenêtres = {"frmDébut",   "frmApropos", "frmMotDePasse", "frmEntréeChoixClasse",
+                                "frmPrésent", "frmFutur",   "frmImparfait",  "frmPasSim",
+                                "frmPasCom",  "frmFutAnt",  "frmPluPar",     "frmPasAnt",
+                                "frmPrésCond", "frmPrésSub", "frmPrésImp",   "frmConjug",
+                                "frmLecRésElCh", "frmLectRésultElèves"};
+  for (const QString& nom : fenêtres) {
+    programme.montrer(nom);
+    QWidget* w = programme.chargée(nom);
+    ASSERT_NE(w, nullptr) << nom.toStdString();
+    contrôlesDedans(w, nom);
+    if (nom != "frmDébut") programme.décharger(nom);
+  }
+}
+
+TEST_F(Parcours, DuChoixDeLÉlèveAuRésultatLu) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("ELEVESCM1.txt", {QStringLiteral("Zoé")});
+  écrire("DEFAUT.txt", {"CM1", QStringLiteral("Zoé")});
+  FenêtreDébut* d = début();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->lblNomElève->text(), QStringLiteral("Zoé"));
+  ASSERT_TRUE(d->cmd[0]->isEnabled());
+
+  // Tense page 1, its first exercise.
+  QTest::mouseClick(d->cmd[0], Qt::LeftButton);
+  auto* page = programme.fenêtre<PageTemps>(QStringLiteral("frmPrésent"));
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->isVisible());
+  EXPECT_EQ(page->lblNomElève->text(), QStringLiteral("Zoé"));
+  EXPECT_EQ(page->lblClasse->text(), QStringLiteral("CM1"));
+  QTest::mouseClick(page->cmd[0], Qt::LeftButton);
+  EXPECT_EQ(fichier::lireLignes("FichExercice.txt")->size(), 78);
+  EXPECT_EQ(fichier::lirePremièreLigne("FichExercice.txt"), QStringLiteral("1.1"));
+
+  auto* ex = programme.fenêtre<FenêtreExercice>(QStringLiteral("frmExercice"));
+  ASSERT_NE(ex, nullptr);
+  ASSERT_TRUE(ex->isVisible());
+  EXPECT_EQ(ex->lblTypeVerbe->text(), QStringLiteral("Verbes du premier groupe"));
+  EXPECT_EQ(ex->lblTemps->text(), QStringLiteral("Présent de l'indicatif"));
+  EXPECT_EQ(ex->lblNomElève->text(), QStringLiteral("Zoé"));
+
+  // The first sentence wrong, then the help: the table opens on its infinitive.
+  ex->txtVerbe2->setText(QStringLiteral("tombe"));
+  QTest::keyClick(ex->txtVerbe2, Qt::Key_Return);
+  ASSERT_TRUE(ex->cmdAide->isVisible());
+  QTest::mouseClick(ex->cmdAide, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  const QString infinitif = ex->séance().phrase().InfinitifPhrase;
+  EXPECT_EQ(fichier::lirePremièreLigne("Infinitif.txt"), infinitif);
+  auto* conjug = programme.fenêtre<FenêtreConjug>(QStringLiteral("frmConjug"));
+  ASSERT_NE(conjug, nullptr);
+  EXPECT_TRUE(conjug->isVisible());
+  EXPECT_EQ(conjug->lblInfinitif->text(), infinitif);
+
+    for (int i = 0; i < 10; ++i) {
+    ex->txtVerbe2->setText(ex->séance().phrase().Réponse);
+    QTest::keyClick(ex->txtVerbe2, Qt::Key_Return);
+  }
+  // Nine right at the first try, one after the help: 9 x 10 + 6.
+  const QByteArray ligne = "   1.1" + QByteArray(13, ' ') + " 9" + QByteArray(13, ' ') + " 1" + QByteArray(14, ' ') +
+                           " 96" + QByteArray(14, ' ') + "21/12/2026\r\n\r\n";
+  EXPECT_EQ(octets(QStringLiteral("Zoé.txt")), ligne);
+  EXPECT_TRUE(programme.début.mnuLectRésultElève->isEnabled());
+
+  // The pupil reads the result without a password.
+  programme.début.mnuLectRésultElève->trigger();
+  auto* lecture = programme.fenêtre<frmLecRésElCh>(QStringLiteral("frmLecRésElCh"));
+  ASSERT_NE(lecture, nullptr);
+  EXPECT_TRUE(lecture->isVisible());
+  EXPECT_TRUE(lecture->txtRésultats->toPlainText().contains(QString::fromLatin1(ligne.left(77))));
+  EXPECT_FALSE(d->isEnabled());
+  QTest::mouseClick(lecture->cmdFermer, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(d->isEnabled());
+}
