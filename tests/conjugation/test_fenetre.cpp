@@ -208,3 +208,17 @@ TEST_F(FenêtreConjugTest, BoutonSansFichierApresUneEntréePronominale) {
   EXPECT_EQ(w->lblInfinitif->text(), "finir");
   EXPECT_EQ(affiché(w), attendu("finir"));
 }
+
+// The header shows the line as read, even when it looks like markup.
+TEST_F(FenêtreConjugTest, LEnTêteMontreLeTexteTelQuel) {
+  const auto toutLeTexte = [](QLabel* l) {
+    return l->sizeHint().width() >= QFontMetrics(l->font()).horizontalAdvance(l->text());
+  };
+  auto* w = ouvrir("<b>Aimer</b>");
+  EXPECT_EQ(w->lblInfinitif->text(), "<b>Aimer</b>");
+  EXPECT_TRUE(toutLeTexte(w->lblInfinitif));
+  w = ouvrir("se <i>laver");
+  EXPECT_EQ(w->lblVpron->text(), "se <i>laver");
+  EXPECT_TRUE(toutLeTexte(w->lblVpron));
+  EXPECT_EQ(w->cmdVerbe->text(), "<i>laver");
+}
