@@ -18,6 +18,8 @@ QLabel* étiquette(QWidget* parent, const char* nom, const QString& texte, QRect
   l->setObjectName(QString::fromUtf8(nom));
   l->setGeometry(place);
   l->setAlignment(Qt::AlignCenter);
+  // A caption is shown as it stands: a typed "<b>" is two letters, not markup.
+  l->setTextFormat(Qt::PlainText);
   l->setFont(police);
   apparence::couleurs(l, apparence::couleur(fond), apparence::couleur(couleurTexte));
   if (cadre) l->setFrameStyle(QFrame::Box | QFrame::Plain);

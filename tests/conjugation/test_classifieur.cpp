@@ -1,4 +1,4 @@
-// The classifier and the router: paths, header, state, and the mends on
+// The classifier and the router: paths, header, state, and the rules on
 // elision, the mute h, the second group and short words.
 #include <gtest/gtest.h>
 

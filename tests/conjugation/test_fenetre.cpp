@@ -208,3 +208,73 @@ TEST_F(FenêtreConjugTest, BoutonSansFichierApresUneEntréePronominale) {
   EXPECT_EQ(w->lblInfinitif->text(), "finir");
   EXPECT_EQ(affiché(w), attendu("finir"));
 }
+
+// The header shows the line as read, even when it looks like markup.
+TEST_F(FenêtreConjugTest, LEnTêteMontreLeTexteTelQuel) {
+  const auto toutLeTexte = [](QLabel* l) {
+    return l->sizeHint().width() >= QFontMetrics(l->font()).horizontalAdvance(l->text());
+  };
+  auto* w = ouvrir("<b>Aimer</b>");
+  EXPECT_EQ(w->lblInfinitif->text(), "<b>Aimer</b>");
+  EXPECT_TRUE(toutLeTexte(w->lblInfinitif));
+  w = ouvrir("se <i>laver");
+  EXPECT_EQ(w->lblVpron->text(), "se <i>laver");
+  EXPECT_TRUE(toutLeTexte(w->lblVpron));
+  EXPECT_EQ(w->cmdVerbe->text(), "<i>laver");
+}
+
+// The window design: places (twips / 15), fonts and colours of every control.
+TEST_F(FenêtreConjugTest, DessinDeLaFenêtre) {
+  p.montrer("frmConjug");
+  auto* w = p.fenêtre<FenêtreConjug>("frmConjug");
+  EXPECT_EQ(w->size(), QSize(790, 569));
+  EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0, 192, 192));
+  struct Cas {
+    QWidget* contrôle;
+    QRect place;
+    double points;
+    bool gras;
+    QColor texte, fond;  // fond invalid: a button
+  };
+  const QColor noir(0, 0, 0);
+  const Cas en_tête[] = {
+      {w->lblVpron, {16, 16, 169, 33}, 18, true, QColor(255, 0, 0), QColor(0xC0, 0xFF, 0xFF)},
+      {w->Label1, {192, 20, 153, 25}, 12.75, true, noir, QColor(0xE0, 0xE0, 0xE0)},
+      {w->lblVerbe, {272, 16, 73, 33}, 18, true, noir, QColor(0xFF, 0xFF, 0xC0)},
+      {w->lblInfinitif, {350, 16, 186, 33}, 18, true, QColor(0, 0, 255), QColor(255, 255, 255)},
+      {w->Label2, {560, 20, 89, 25}, 12.75, true, QColor(0x80, 0, 0x80), QColor(0xFF, 0xC0, 0xC0)},
+      {w->cmdVerbe, {648, 16, 129, 33}, 15.75, false, {}, {}},
+      {w->cmdFermer, {640, 468, 97, 41}, 14.25, false, {}, {}},
+  };
+  for (const Cas& c : en_tête) {
+    const std::string nom = c.contrôle->objectName().toStdString();
+    EXPECT_EQ(c.contrôle->geometry(), c.place) << nom;
+    EXPECT_EQ(c.contrôle->font().family(), "Liberation Serif") << nom;
+    EXPECT_DOUBLE_EQ(c.contrôle->font().pointSizeF(), c.points) << nom;
+    EXPECT_EQ(c.contrôle->font().bold(), c.gras) << nom;
+    if (!c.fond.isValid()) continue;
+    EXPECT_EQ(c.contrôle->palette().color(QPalette::WindowText), c.texte) << nom;
+    EXPECT_EQ(c.contrôle->palette().color(QPalette::Window), c.fond) << nom;
+    auto* l = static_cast<QLabel*>(c.contrôle);
+    EXPECT_EQ(l->alignment(), Qt::AlignCenter) << nom;
+    EXPECT_EQ(l->frameShape(), QFrame::Box) << nom;
+  }
+  EXPECT_EQ(w->cmdFermer->text(), "&Fermer");
+
+  // The grid: three rows of four, four and three cells.
+  const int colonnes[4] = {16, 208, 408, 600};
+  const int hauts[3] = {64, 232, 400};
+  const char* titres[11] = {"Présent de l'indicatif", "Futur simple", "Imparfait", "Passé simple",
+                            "Passé composé", "Futur antérieur", "Plus-que-parfait", "Passé antérieur",
+                            "Conditionnel présent", "Subjonctif présent", "Impératif présent"};
+  for (int i = 0; i < 11; ++i) {
+    QLabel* l = w->étiquettes[i];
+    EXPECT_EQ(l->text(), QString::fromUtf8(titres[i]));
+    EXPECT_EQ(l->geometry(), QRect(colonnes[i % 4], hauts[i / 4], 177, 25)) << titres[i];
+    EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 14.25);
+    EXPECT_EQ(l->font().family(), "Liberation Serif");
+    EXPECT_EQ(l->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(l->palette().color(QPalette::Window), QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(w->RTB[i]->geometry(), QRect(colonnes[i % 4], hauts[i / 4] + 24, 177, 129)) << "RTB" << i + 1;
+  }
+}
