@@ -385,6 +385,7 @@ TEST_F(DialogueMotDePasse, EchapAnnuleEtÉteintLesMenus) {
   EXPECT_EQ(m->windowTitle(), "Mot de passe");
   EXPECT_EQ(m->lblMotDePasse->text(), "Tapez le mot de passe :");
   QTest::keyClicks(m->txtMotDePasse, kMdp);
+  EXPECT_EQ(m->txtMotDePasse->displayText(), "********");
   QTest::keyClick(m->txtMotDePasse, Qt::Key_Escape);
   EXPECT_FALSE(m->isVisible());
   EXPECT_EQ(étatMenus(), "10000000");
