@@ -1,8 +1,15 @@
 #include "Dialogue.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 
 #include "Apparence.h"
+
+void laisserVoirToutLeTexte(QLabel* étiquette) {
+  const int hauteur = étiquette->heightForWidth(étiquette->width());
+  if (hauteur > étiquette->height()) étiquette->resize(étiquette->width(), hauteur);
+  étiquette->lower();
+}
 
 Dialogue::Dialogue(Programme& programme) : QDialog(nullptr), programme_(programme) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);

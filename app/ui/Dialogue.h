@@ -6,6 +6,13 @@
 
 #include "Programme.h"
 
+class QLabel;
+
+// A wrapped label whose text needs more lines than its design box holds grows
+// downwards until the whole text shows (its left, top and width kept), and
+// goes under the other controls of the window.
+void laisserVoirToutLeTexte(QLabel* étiquette);
+
 class Dialogue : public QDialog, public Redémarrable {
  public:
   explicit Dialogue(Programme& programme);

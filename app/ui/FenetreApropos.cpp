@@ -16,6 +16,7 @@ QLabel* étiquette(QWidget* parent, const QString& nom, const QString& texte, QR
   l->setWordWrap(true);
   l->setFont(police);
   apparence::couleurs(l, apparence::couleur(0x00FFFFFF), apparence::couleur(couleur));
+  laisserVoirToutLeTexte(l);
   return l;
 }
 

@@ -23,6 +23,8 @@ FenêtreMotDePasse::FenêtreMotDePasse(Programme& programme, QString fichierRég
   txtMotDePasse->setObjectName(QStringLiteral("txtMotDePasse"));
   txtMotDePasse->setGeometry(rect(480, 960, 2055, 405));
   txtMotDePasse->setEchoMode(QLineEdit::Password);
+  // One "*" a character, whatever bullet the style would draw.
+  txtMotDePasse->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
   txtMotDePasse->setToolTip(QStringLiteral("Tapez le mot de passe dans cette zone."));
 
   cmdOK = new QPushButton(QStringLiteral("&OK"), this);

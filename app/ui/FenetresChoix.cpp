@@ -35,6 +35,7 @@ QLabel* consigne(QWidget* parent, const QString& nom, const QString& texte, QRec
   l->setAlignment((centré ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
   l->setFont(apparence::police(kTimes, 12, true));
   apparence::couleurs(l, apparence::couleur(0x00C0FFC0), apparence::couleur(couleur));
+  laisserVoirToutLeTexte(l);
   return l;
 }
 

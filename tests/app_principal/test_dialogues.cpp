@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 
+#include "Apparence.h"
 #include "ComboSimple.h"
 #include "FenetreApropos.h"
 #include "FenetreMotDePasse.h"
@@ -101,6 +102,36 @@ TEST_F(Dialogues, PremièreClasse) {
   EXPECT_FALSE(c->isVisible());
   EXPECT_TRUE(d->isEnabled());
   EXPECT_EQ(f_.messages.vus.size(), 1);
+}
+
+TEST_F(Dialogues, LesConsignesSeLisentEnEntier) {
+  démarrer();
+  auto* c = classes();
+  auto* e = élèves();
+  auto* a = p_->fenêtre<FenêtreApropos>("frmApropos");
+  using apparence::rect;
+  struct Cas {
+    QLabel* étiquette;
+    QRect dessin;  // the design's place
+  };
+  for (const Cas& cas : {Cas{c->Label1, rect(480, 240, 5295, 855)}, Cas{c->Label3, rect(360, 1680, 1815, 1815)},
+                         Cas{c->Label4, rect(1320, 3600, 3135, 375)}, Cas{e->Label1, rect(360, 120, 5415, 975)},
+                         Cas{e->Label3, rect(120, 1680, 1695, 1695)}, Cas{e->Label4, rect(1440, 3600, 3135, 375)},
+                         Cas{a->Label1, rect(1462, 240, 5655, 735)}, Cas{a->Label5, rect(1275, 1536, 6015, 615)},
+                         Cas{a->Label6, rect(2062, 2712, 4455, 375)}}) {
+    QLabel* l = cas.étiquette;
+    SCOPED_TRACE(l->text().toStdString());
+    const QRect texte = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->contentsRect().width(), 10000),
+                                                             Qt::TextWordWrap | l->alignment(), l->text());
+    EXPECT_LE(texte.height(), l->contentsRect().height());
+    EXPECT_EQ(l->pos(), cas.dessin.topLeft());
+    EXPECT_EQ(l->width(), cas.dessin.width());
+    EXPECT_GE(l->height(), cas.dessin.height());
+  }
+  // A label that grew stays under the controls it reaches.
+  menu("mnuEntChoixClasse")->trigger();
+  QLineEdit* edit = c->Combo1->edit();
+  EXPECT_EQ(c->childAt(edit->mapTo(c, QPoint(4, 1))), edit);
 }
 
 TEST_F(Dialogues, ClassesTriéesEtToutesEnregistrées) {
@@ -385,6 +416,7 @@ TEST_F(DialogueMotDePasse, EchapAnnuleEtÉteintLesMenus) {
   EXPECT_EQ(m->windowTitle(), "Mot de passe");
   EXPECT_EQ(m->lblMotDePasse->text(), "Tapez le mot de passe :");
   QTest::keyClicks(m->txtMotDePasse, kMdp);
+  EXPECT_EQ(m->txtMotDePasse->displayText(), "********");
   QTest::keyClick(m->txtMotDePasse, Qt::Key_Escape);
   EXPECT_FALSE(m->isVisible());
   EXPECT_EQ(étatMenus(), "10000000");
