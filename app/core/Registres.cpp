@@ -42,6 +42,10 @@ QStringList lireListe(const QString& fichier) {
   return fichier::lireLignes(fichier).value_or(QStringList());
 }
 
+bool listeLisible(const QString& fichier) {
+  return fichier.isEmpty() || !fichier::existe(fichier) || fichier::lireLignes(fichier).has_value();
+}
+
 bool écrireListe(const QString& fichier, const QStringList& noms) {
   if (fichier.isEmpty()) return false;
   if (noms.isEmpty()) return fichier::supprimer(fichier);
@@ -49,9 +53,11 @@ bool écrireListe(const QString& fichier, const QStringList& noms) {
 }
 
 QStringList lireClasses() { return lireListe(kFichierClasses); }
+bool classesLisibles() { return listeLisible(kFichierClasses); }
 bool écrireClasses(const QStringList& classes) { return écrireListe(kFichierClasses, classes); }
 
 QStringList lireElèves(const QString& classe) { return lireListe(garde::fichierElèves(classe)); }
+bool élèvesLisibles(const QString& classe) { return listeLisible(garde::fichierElèves(classe)); }
 bool écrireElèves(const QString& classe, const QStringList& élèves) {
   return écrireListe(garde::fichierElèves(classe), élèves);
 }

@@ -19,14 +19,19 @@ qsizetype positionTriée(const QStringList& liste, const QString& nom);
 // Every line of a list file, unchanged (an empty line is an empty name); a
 // missing or unreadable file gives the empty list.
 QStringList lireListe(const QString& fichier);
+// False when the file exists but cannot be read: its names are then unknown,
+// and writing the list back would lose them.
+bool listeLisible(const QString& fichier);
 // Writes the names whole, one a line; an empty list deletes the file.
 bool écrireListe(const QString& fichier, const QStringList& noms);
 
 QStringList lireClasses();
+bool classesLisibles();
 bool écrireClasses(const QStringList& classes);
 // The pupils of a class; a class whose name may not become a file name has
 // no list (empty, and writing fails without touching any file).
 QStringList lireElèves(const QString& classe);
+bool élèvesLisibles(const QString& classe);
 bool écrireElèves(const QString& classe, const QStringList& élèves);
 
 // "Ajouter" of the two dialogs: the typed name against the list.

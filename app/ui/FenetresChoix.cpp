@@ -71,6 +71,7 @@ void DialogueChoix::reject() { cmdOK->click(); }
 void DialogueChoix::ouvrir() {
   // The list sorts the names it is given.
   QStringList noms = lire();
+  listeLue_ = lisible();
   std::stable_sort(noms.begin(), noms.end(), registres::avant);
   Combo1->définirÉléments(noms);
   Combo1->viderTexte();
@@ -116,7 +117,8 @@ void DialogueChoix::ok() {
     case registres::Choix::Trouvé:
       break;
   }
-  if (!écrire(Combo1->éléments())) programme_.services.messages.erreur(dessin_.listeNonEnregistrée);
+  // A list that could not be read is never written back: its names would be lost.
+  if (!listeLue_ || !écrire(Combo1->éléments())) programme_.services.messages.erreur(dessin_.listeNonEnregistrée);
   choisi(nom);
   fermer();
 }
@@ -156,6 +158,7 @@ void FenêtreChoixClasse::ouvrir() {
 }
 
 QStringList FenêtreChoixClasse::lire() { return registres::lireClasses(); }
+bool FenêtreChoixClasse::lisible() { return registres::classesLisibles(); }
 bool FenêtreChoixClasse::écrire(const QStringList& liste) { return registres::écrireClasses(liste); }
 
 void FenêtreChoixClasse::choisi(const QString& nom) {
@@ -197,6 +200,7 @@ void FenêtreChoixElève::ouvrir() {
 }
 
 QStringList FenêtreChoixElève::lire() { return registres::lireElèves(classe_); }
+bool FenêtreChoixElève::lisible() { return registres::élèvesLisibles(classe_); }
 bool FenêtreChoixElève::écrire(const QStringList& liste) { return registres::écrireElèves(classe_, liste); }
 
 void FenêtreChoixElève::choisi(const QString& nom) {

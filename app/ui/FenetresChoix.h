@@ -47,6 +47,7 @@ class DialogueChoix : public Dialogue {
   void reject() override;
   void ouvrir() override;
   virtual QStringList lire() = 0;
+  virtual bool lisible() = 0;
   virtual bool écrire(const QStringList& liste) = 0;
   // The chosen name becomes current.
   virtual void choisi(const QString& nom) = 0;
@@ -56,6 +57,7 @@ class DialogueChoix : public Dialogue {
   void ajouter();
   void ok();
   Dessin dessin_;
+  bool listeLue_ = true;  // the list file could be read when the dialog opened
 };
 
 class FenêtreChoixClasse : public DialogueChoix {
@@ -66,6 +68,7 @@ class FenêtreChoixClasse : public DialogueChoix {
  protected:
   void ouvrir() override;
   QStringList lire() override;
+  bool lisible() override;
   bool écrire(const QStringList& liste) override;
   void choisi(const QString& nom) override;
 
@@ -82,6 +85,7 @@ class FenêtreChoixElève : public DialogueChoix {
  protected:
   void ouvrir() override;
   QStringList lire() override;
+  bool lisible() override;
   bool écrire(const QStringList& liste) override;
   void choisi(const QString& nom) override;
 

@@ -17,6 +17,7 @@
 #include "FenetreMotDePasse.h"
 #include "FenetresChoix.h"
 #include "MotDePasse.h"
+#include "../app_rapports/Droits.h"
 #include "Principal.h"
 
 namespace {
@@ -456,4 +457,24 @@ TEST_F(Dialogues, UneListeQuiNePeutÊtreÉcriteEstSignalée) {
   // be left otherwise.
   EXPECT_EQ(d->lblClasse->text(), "CM1");
   EXPECT_TRUE(d->isEnabled());
+}
+
+TEST_F(Dialogues, UneListeQuiNePeutÊtreLueNEstJamaisRéécrite) {
+  écrire("CLASSES.txt", {"CE2", "CM1"});
+  ASSERT_TRUE(QFile::setPermissions("CLASSES.txt", QFileDevice::WriteOwner));
+  FenêtreDébut* d = nullptr;
+  {
+    SansPasseDroits sansDroits;
+    if (!sansDroits.efficace()) GTEST_SKIP() << "les droits des fichiers ne s'appliquent pas ici";
+    d = démarrer();
+    menu("mnuEntChoixClasse")->trigger();
+    EXPECT_TRUE(liste(classes()).isEmpty());
+    ajouter(classes(), "CM2");
+    cliquerDansLaListe(classes(), "CM2");
+    ok(classes());
+  }
+  QFile::setPermissions("CLASSES.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(f_.messages.vus, erreurs({"La liste des classes n'a pas pu être enregistrée !"}));
+  EXPECT_EQ(octets("CLASSES.txt"), cp1252({"CE2", "CM1"}));
+  EXPECT_EQ(d->lblClasse->text(), "CM2");
 }
