@@ -184,7 +184,7 @@ void FenêtreExercice::tirerPhrase() {
   lblVerbe1->setText(p.Verbe1);
   ajuster(lblVerbe1, disposition::gaucheVerbe1(p.Gauche), disposition::kHautModèle);
   lblDroite1->setText(p.Droite);
-  lblDroite1->adjustSize();
+  controles::dimensionner(lblDroite1);
   const auto droite1 = disposition::placeDroite1(p.Gauche, p.Verbe1, controles::largeurTwips(lblDroite1));
   placer(lblDroite1, droite1.gauche, droite1.haut);
 
@@ -192,7 +192,7 @@ void FenêtreExercice::tirerPhrase() {
   ajuster(lblGauche2, disposition::kGauche, disposition::kHautRéponse);
   placer(txtVerbe2, disposition::gaucheRéponse(p.Gauche), disposition::kHautRéponse);
   lblDroite2->setText(p.Droite);
-  lblDroite2->adjustSize();
+  controles::dimensionner(lblDroite2);
   const auto droite2 = disposition::placeDroite2(p.Gauche, controles::largeurTwips(lblDroite2));
   placer(lblDroite2, droite2.gauche, droite2.haut);
 }

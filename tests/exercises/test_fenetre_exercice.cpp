@@ -255,6 +255,35 @@ TEST_F(Exercice, LaPartieDroiteQuiDépasseraitPasseÀLaLigneSuivante) {
   EXPECT_EQ(w->txtVerbe2->size(), QSize(pixels(3855), pixels(375)));
 }
 
+// An imperative sentence opens on the verb: its empty left part takes no
+// room, so no coloured sliver shows before the verb or the answer box.
+TEST_F(Exercice, UnePartieGaucheVideNePrendAucunePlace) {
+  exercice::DonnéesExercice d = exerciceNuméroté(QStringLiteral("11.1"), QStringLiteral("Impératif présent"));
+  d.phrases.fill({QString(), QStringLiteral("(parler)"), QStringLiteral("Parle"), QStringLiteral("parler"),
+                  QStringLiteral(" moins fort.")});
+  d.phrases[1] = phraseTombent();
+  FenêtreExercice* w = ouvrir(d);
+  EXPECT_EQ(w->lblGauche1->width(), 0);
+  EXPECT_EQ(w->lblGauche2->width(), 0);
+  EXPECT_EQ(w->lblVerbe1->pos(), QPoint(apparence::pixels(300), apparence::pixels(3720)));
+  EXPECT_EQ(w->txtVerbe2->pos(), QPoint(apparence::pixels(300), apparence::pixels(4920)));
+  // An empty right part takes no room either.
+  d.phrases.fill({QStringLiteral("Nous"), QStringLiteral("marcherons"), QStringLiteral("marchons"),
+                  QStringLiteral("marcher"), QString()});
+  w = ouvrir(d);
+  EXPECT_EQ(w->lblDroite1->width(), 0);
+  EXPECT_EQ(w->lblDroite2->width(), 0);
+  d.phrases[0] = {QString(), QStringLiteral("(parler)"), QStringLiteral("Parle"), QStringLiteral("parler"),
+                  QStringLiteral(" moins fort.")};
+  d.phrases[1] = phraseTombent();
+  w = ouvrir(d);
+  // The next sentence has a left part again: its label is sized to it.
+  répondre(w, QStringLiteral("Parle"));
+  EXPECT_EQ(w->lblGauche1->text(), QStringLiteral("Les feuilles mortes"));
+  EXPECT_EQ(w->lblGauche1->size(), w->lblGauche1->sizeHint());
+  EXPECT_EQ(w->lblGauche2->size(), w->lblGauche2->sizeHint());
+}
+
 TEST_F(Exercice, AutreÉlèveRecommenceLeMêmeExerciceEtOuvreLeChoixDeLÉlève) {
   FenêtreExercice* w = ouvrir();
   for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
