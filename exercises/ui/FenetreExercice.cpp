@@ -27,6 +27,11 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 void teinte(QLabel* l, unsigned bbggrr) { apparence::couleurTexte(l, couleur(bbggrr)); }
 void fond(QLabel* l, unsigned bbggrr) { apparence::couleurFond(l, couleur(bbggrr)); }
+// A counter label grows with its number, so that "10" shows whole.
+void compter(QLabel* l, int n) {
+  l->setText(QString::number(n));
+  controles::dimensionner(l);
+}
 }  // namespace
 
 FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme) {
@@ -153,8 +158,8 @@ void FenêtreExercice::remettreCompteurs() {
   cmdAide->hide();
   cmdNE->hide();
   lblSco->setText(QStringLiteral("0"));
-  lblRépJ->setText(QStringLiteral("0"));
-  lblNbAides->setText(QStringLiteral("0"));
+  compter(lblRépJ, 0);
+  compter(lblNbAides, 0);
 }
 
 void FenêtreExercice::démarrer() {
@@ -204,14 +209,14 @@ void FenêtreExercice::valider() {
   switch (issue) {
     case exercice::Issue::PremierEssai:
       fond(évaluation, kVert);
-      lblRépJ->setText(QString::number(séance_.répJ()));
+      compter(lblRépJ, séance_.répJ());
       break;
     case exercice::Issue::AprèsErreurs:
       fond(évaluation, kVert);
       break;
     case exercice::Issue::AprèsAide:
       fond(évaluation, kMagenta);
-      lblNbAides->setText(QString::number(séance_.nbAides()));
+      compter(lblNbAides, séance_.nbAides());
       break;
     case exercice::Issue::Faux:
     case exercice::Issue::FauxTroisFois:

@@ -284,6 +284,25 @@ TEST_F(Exercice, UnePartieGaucheVideNePrendAucunePlace) {
   EXPECT_EQ(w->lblGauche2->size(), w->lblGauche2->sizeHint());
 }
 
+// The two counters show "10" whole, not clipped to the width of "0".
+TEST_F(Exercice, LesCompteursAffichentDixEnEntier) {
+  FenêtreExercice* w = ouvrir();
+  for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
+  EXPECT_EQ(w->lblRépJ->text(), QStringLiteral("10"));
+  EXPECT_EQ(w->lblRépJ->size(), w->lblRépJ->sizeHint());
+  QTest::mouseClick(w->cmdNE, Qt::LeftButton);
+  EXPECT_EQ(w->lblRépJ->size(), w->lblRépJ->sizeHint());
+  for (int q = 1; q <= 10; ++q) {
+    répondre(w, QStringLiteral("faux"));
+    QTest::mouseClick(w->cmdAide, Qt::LeftButton);
+    répondre(w, juste(w));
+  }
+  EXPECT_EQ(w->lblNbAides->text(), QStringLiteral("10"));
+  EXPECT_EQ(w->lblNbAides->size(), w->lblNbAides->sizeHint());
+  EXPECT_EQ(w->lblNbAides->pos(), QPoint(apparence::pixels(10560), apparence::pixels(6165)));
+  EXPECT_EQ(w->lblSco->text(), QStringLiteral("60"));
+}
+
 TEST_F(Exercice, AutreÉlèveRecommenceLeMêmeExerciceEtOuvreLeChoixDeLÉlève) {
   FenêtreExercice* w = ouvrir();
   for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
