@@ -303,6 +303,20 @@ TEST_F(Exercice, LesCompteursAffichentDixEnEntier) {
   EXPECT_EQ(w->lblSco->text(), QStringLiteral("60"));
 }
 
+// The window gives the answer box the focus on passing to the next question
+// and when the help is used, wherever the click left it.
+TEST_F(Exercice, LeFocusRevientÀLaCaseDeRéponse) {
+  FenêtreExercice* w = ouvrir();
+  w->txtVerbe2->setText(juste(w));
+  QTest::mouseClick(w->cmdValider, Qt::LeftButton);
+  EXPECT_EQ(w->focusWidget(), w->txtVerbe2);
+  w->txtVerbe2->setText(QStringLiteral("faux"));
+  QTest::mouseClick(w->cmdValider, Qt::LeftButton);
+  w->cmdFermer->setFocus();
+  QTest::mouseClick(w->cmdAide, Qt::LeftButton);
+  EXPECT_EQ(w->focusWidget(), w->txtVerbe2);
+}
+
 TEST_F(Exercice, AutreÉlèveRecommenceLeMêmeExerciceEtOuvreLeChoixDeLÉlève) {
   FenêtreExercice* w = ouvrir();
   for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
