@@ -496,6 +496,18 @@ TEST_F(Exercice, DessinDeLaFenêtre) {
   EXPECT_EQ(w->cmdNE->toolTip(), QStringLiteral("Cliquez ici pour changer d'élève et garder la même activité."));
   EXPECT_EQ(w->palette().color(QPalette::Window), couleur(0xC0FFFF));
   EXPECT_EQ(w->size(), QSize(apparence::pixels(11850), apparence::pixels(8535)));
+  EXPECT_EQ(texteDe(w->lblTitre), kRouge);
+  EXPECT_EQ(fondDe(w->lblTitre), couleur(0xE0E0E0));
+  EXPECT_EQ(fondDe(w->lblClasse), couleur(0xC0E0FF));
+  EXPECT_EQ(fondDe(w->lblTypeVerbe), couleur(0xC0FFC0));
+  EXPECT_EQ(texteDe(w->lblConsigne), kBleu);
+  EXPECT_EQ(fondDe(w->lblSco), kBlanc);
+  EXPECT_EQ(fondDe(w->lblDroite2), couleur(0xFFFFC0));
+  for (QLabel* l : {w->lblTitre, w->lblNomElève, w->lblClasse, w->lblTypeVerbe, w->lblTemps, w->lblSco, w->lblEval[0]})
+    EXPECT_EQ(l->frameShape(), QFrame::Box);
+  for (QLabel* l : {w->lblNomElève, w->lblClasse, w->lblTypeVerbe, w->lblTemps, w->lblSco, w->Label1[0]})
+    EXPECT_EQ(l->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(w->Label1[0]->font(), police(times, 20.25, true));
   EXPECT_EQ(texteDe(w->lblNomElève), kBleu);
   EXPECT_EQ(fondDe(w->lblNomElève), couleur(0xFFC0C0));
   EXPECT_EQ(fondDe(w->lblTemps), couleur(0x00FFFF));
