@@ -33,8 +33,14 @@ void bordure(QLabel* l) {
   l->setLineWidth(1);
 }
 
-void ajuster(QLabel* l, int gauche, int haut) {
+void dimensionner(QLabel* l) {
   l->adjustSize();
+  // A label without text takes no width: nothing of its background shows.
+  if (l->text().isEmpty()) l->resize(0, l->height());
+}
+
+void ajuster(QLabel* l, int gauche, int haut) {
+  dimensionner(l);
   placer(l, gauche, haut);
 }
 

@@ -18,7 +18,9 @@ QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, i
                   unsigned couleurTexte = 0x000000);
 // A single border around the label.
 void bordure(QLabel* l);
-// A label sized to its text (an auto-size label) at its place.
+// Sizes a label to its text (an auto-size label): no width without text.
+void dimensionner(QLabel* l);
+// A label sized to its text at its place.
 void ajuster(QLabel* l, int gauche, int haut);
 
 // A push button whose caption wraps over several lines when it is too long

@@ -27,6 +27,11 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 void teinte(QLabel* l, unsigned bbggrr) { apparence::couleurTexte(l, couleur(bbggrr)); }
 void fond(QLabel* l, unsigned bbggrr) { apparence::couleurFond(l, couleur(bbggrr)); }
+// A counter label grows with its number, so that "10" shows whole.
+void compter(QLabel* l, int n) {
+  l->setText(QString::number(n));
+  controles::dimensionner(l);
+}
 }  // namespace
 
 FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme) {
@@ -153,8 +158,8 @@ void FenêtreExercice::remettreCompteurs() {
   cmdAide->hide();
   cmdNE->hide();
   lblSco->setText(QStringLiteral("0"));
-  lblRépJ->setText(QStringLiteral("0"));
-  lblNbAides->setText(QStringLiteral("0"));
+  compter(lblRépJ, 0);
+  compter(lblNbAides, 0);
 }
 
 void FenêtreExercice::démarrer() {
@@ -184,7 +189,7 @@ void FenêtreExercice::tirerPhrase() {
   lblVerbe1->setText(p.Verbe1);
   ajuster(lblVerbe1, disposition::gaucheVerbe1(p.Gauche), disposition::kHautModèle);
   lblDroite1->setText(p.Droite);
-  lblDroite1->adjustSize();
+  controles::dimensionner(lblDroite1);
   const auto droite1 = disposition::placeDroite1(p.Gauche, p.Verbe1, controles::largeurTwips(lblDroite1));
   placer(lblDroite1, droite1.gauche, droite1.haut);
 
@@ -192,7 +197,7 @@ void FenêtreExercice::tirerPhrase() {
   ajuster(lblGauche2, disposition::kGauche, disposition::kHautRéponse);
   placer(txtVerbe2, disposition::gaucheRéponse(p.Gauche), disposition::kHautRéponse);
   lblDroite2->setText(p.Droite);
-  lblDroite2->adjustSize();
+  controles::dimensionner(lblDroite2);
   const auto droite2 = disposition::placeDroite2(p.Gauche, controles::largeurTwips(lblDroite2));
   placer(lblDroite2, droite2.gauche, droite2.haut);
 }
@@ -204,14 +209,14 @@ void FenêtreExercice::valider() {
   switch (issue) {
     case exercice::Issue::PremierEssai:
       fond(évaluation, kVert);
-      lblRépJ->setText(QString::number(séance_.répJ()));
+      compter(lblRépJ, séance_.répJ());
       break;
     case exercice::Issue::AprèsErreurs:
       fond(évaluation, kVert);
       break;
     case exercice::Issue::AprèsAide:
       fond(évaluation, kMagenta);
-      lblNbAides->setText(QString::number(séance_.nbAides()));
+      compter(lblNbAides, séance_.nbAides());
       break;
     case exercice::Issue::Faux:
     case exercice::Issue::FauxTroisFois:

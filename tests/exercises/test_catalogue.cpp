@@ -47,7 +47,8 @@ TEST(ChargeurCatalogue, ChaqueFichierPrésentEstUnExerciceComplet) {
     EXPECT_EQ(exercice::versLignes(*d), fichier::lireLignes(catalogue::ressource(niveau)));
     ++vus;
   }
-  std::cout << vus << " exercise files checked\n";
+  // All 67 exercises of the pages are there.
+  EXPECT_EQ(vus, 67);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The two end screens: when they come and go, the Bravo animation, their
 // sounds.
+#include <QScreen>
 #include <QTest>
 
 #include "Apparence.h"
@@ -75,6 +76,22 @@ TEST_F(ÉcransFin, BravoDeLaPremièreÀLaQuatrièmeSecondeAvecSesCadresPuisSesMo
   EXPECT_FALSE(w->Timer2.active());
   EXPECT_EQ(w->topsBravo(), 4);
   EXPECT_EQ(fin(), nullptr);
+}
+
+// Both screens come up in the middle of the screen, out of the task bar.
+TEST_F(ÉcransFin, AuMilieuDeLÉcranEtHorsDeLaBarreDesTâches) {
+  FenêtreExercice* w = finir(true);
+  w->Timer2.top();
+  QTest::mouseClick(w->cmdNE, Qt::LeftButton);
+  finir(false);
+  w->Timer3.top();
+  for (QWidget* écran : {bravo(), fin()}) {
+    ASSERT_NE(écran, nullptr);
+    SCOPED_TRACE(écran->objectName().toStdString());
+    EXPECT_EQ(écran->windowType(), Qt::Tool);
+    const QPoint milieu = écran->screen()->availableGeometry().center();
+    EXPECT_LE((écran->frameGeometry().center() - milieu).manhattanLength(), 1);
+  }
 }
 
 TEST_F(ÉcransFin, FinDeLaPremièreÀLaTroisièmeSeconde) {

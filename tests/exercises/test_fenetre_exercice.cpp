@@ -255,6 +255,68 @@ TEST_F(Exercice, LaPartieDroiteQuiDépasseraitPasseÀLaLigneSuivante) {
   EXPECT_EQ(w->txtVerbe2->size(), QSize(pixels(3855), pixels(375)));
 }
 
+// An imperative sentence opens on the verb: its empty left part takes no
+// room, so no coloured sliver shows before the verb or the answer box.
+TEST_F(Exercice, UnePartieGaucheVideNePrendAucunePlace) {
+  exercice::DonnéesExercice d = exerciceNuméroté(QStringLiteral("11.1"), QStringLiteral("Impératif présent"));
+  d.phrases.fill({QString(), QStringLiteral("(parler)"), QStringLiteral("Parle"), QStringLiteral("parler"),
+                  QStringLiteral(" moins fort.")});
+  d.phrases[1] = phraseTombent();
+  FenêtreExercice* w = ouvrir(d);
+  EXPECT_EQ(w->lblGauche1->width(), 0);
+  EXPECT_EQ(w->lblGauche2->width(), 0);
+  EXPECT_EQ(w->lblVerbe1->pos(), QPoint(apparence::pixels(300), apparence::pixels(3720)));
+  EXPECT_EQ(w->txtVerbe2->pos(), QPoint(apparence::pixels(300), apparence::pixels(4920)));
+  // An empty right part takes no room either.
+  d.phrases.fill({QStringLiteral("Nous"), QStringLiteral("marcherons"), QStringLiteral("marchons"),
+                  QStringLiteral("marcher"), QString()});
+  w = ouvrir(d);
+  EXPECT_EQ(w->lblDroite1->width(), 0);
+  EXPECT_EQ(w->lblDroite2->width(), 0);
+  d.phrases[0] = {QString(), QStringLiteral("(parler)"), QStringLiteral("Parle"), QStringLiteral("parler"),
+                  QStringLiteral(" moins fort.")};
+  d.phrases[1] = phraseTombent();
+  w = ouvrir(d);
+  // The next sentence has a left part again: its label is sized to it.
+  répondre(w, QStringLiteral("Parle"));
+  EXPECT_EQ(w->lblGauche1->text(), QStringLiteral("Les feuilles mortes"));
+  EXPECT_EQ(w->lblGauche1->size(), w->lblGauche1->sizeHint());
+  EXPECT_EQ(w->lblGauche2->size(), w->lblGauche2->sizeHint());
+}
+
+// The two counters show "10" whole, not clipped to the width of "0".
+TEST_F(Exercice, LesCompteursAffichentDixEnEntier) {
+  FenêtreExercice* w = ouvrir();
+  for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
+  EXPECT_EQ(w->lblRépJ->text(), QStringLiteral("10"));
+  EXPECT_EQ(w->lblRépJ->size(), w->lblRépJ->sizeHint());
+  QTest::mouseClick(w->cmdNE, Qt::LeftButton);
+  EXPECT_EQ(w->lblRépJ->size(), w->lblRépJ->sizeHint());
+  for (int q = 1; q <= 10; ++q) {
+    répondre(w, QStringLiteral("faux"));
+    QTest::mouseClick(w->cmdAide, Qt::LeftButton);
+    répondre(w, juste(w));
+  }
+  EXPECT_EQ(w->lblNbAides->text(), QStringLiteral("10"));
+  EXPECT_EQ(w->lblNbAides->size(), w->lblNbAides->sizeHint());
+  EXPECT_EQ(w->lblNbAides->pos(), QPoint(apparence::pixels(10560), apparence::pixels(6165)));
+  EXPECT_EQ(w->lblSco->text(), QStringLiteral("60"));
+}
+
+// The window gives the answer box the focus on passing to the next question
+// and when the help is used, wherever the click left it.
+TEST_F(Exercice, LeFocusRevientÀLaCaseDeRéponse) {
+  FenêtreExercice* w = ouvrir();
+  w->txtVerbe2->setText(juste(w));
+  QTest::mouseClick(w->cmdValider, Qt::LeftButton);
+  EXPECT_EQ(w->focusWidget(), w->txtVerbe2);
+  w->txtVerbe2->setText(QStringLiteral("faux"));
+  QTest::mouseClick(w->cmdValider, Qt::LeftButton);
+  w->cmdFermer->setFocus();
+  QTest::mouseClick(w->cmdAide, Qt::LeftButton);
+  EXPECT_EQ(w->focusWidget(), w->txtVerbe2);
+}
+
 TEST_F(Exercice, AutreÉlèveRecommenceLeMêmeExerciceEtOuvreLeChoixDeLÉlève) {
   FenêtreExercice* w = ouvrir();
   for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
@@ -434,6 +496,18 @@ TEST_F(Exercice, DessinDeLaFenêtre) {
   EXPECT_EQ(w->cmdNE->toolTip(), QStringLiteral("Cliquez ici pour changer d'élève et garder la même activité."));
   EXPECT_EQ(w->palette().color(QPalette::Window), couleur(0xC0FFFF));
   EXPECT_EQ(w->size(), QSize(apparence::pixels(11850), apparence::pixels(8535)));
+  EXPECT_EQ(texteDe(w->lblTitre), kRouge);
+  EXPECT_EQ(fondDe(w->lblTitre), couleur(0xE0E0E0));
+  EXPECT_EQ(fondDe(w->lblClasse), couleur(0xC0E0FF));
+  EXPECT_EQ(fondDe(w->lblTypeVerbe), couleur(0xC0FFC0));
+  EXPECT_EQ(texteDe(w->lblConsigne), kBleu);
+  EXPECT_EQ(fondDe(w->lblSco), kBlanc);
+  EXPECT_EQ(fondDe(w->lblDroite2), couleur(0xFFFFC0));
+  for (QLabel* l : {w->lblTitre, w->lblNomElève, w->lblClasse, w->lblTypeVerbe, w->lblTemps, w->lblSco, w->lblEval[0]})
+    EXPECT_EQ(l->frameShape(), QFrame::Box);
+  for (QLabel* l : {w->lblNomElève, w->lblClasse, w->lblTypeVerbe, w->lblTemps, w->lblSco, w->Label1[0]})
+    EXPECT_EQ(l->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(w->Label1[0]->font(), police(times, 20.25, true));
   EXPECT_EQ(texteDe(w->lblNomElève), kBleu);
   EXPECT_EQ(fondDe(w->lblNomElève), couleur(0xFFC0C0));
   EXPECT_EQ(fondDe(w->lblTemps), couleur(0x00FFFF));

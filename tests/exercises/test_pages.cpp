@@ -131,6 +131,139 @@ TEST_F(Pages, PlacesParticulièresDuDessin) {
   EXPECT_EQ(p11->Label2->palette().color(QPalette::Window), couleur(0xFFFF00));
 }
 
+// The places of each page's design (twips), independent of the page table.
+struct CasDessin {
+  const char* nom;
+  QPoint titre, label1;
+  int nomHaut, classeGauche;
+  int boutonsGauche, premierHaut, pas, labelsGauche;
+  QPoint conjug, retour;
+  friend void PrintTo(const CasDessin& c, std::ostream* os) { *os << c.nom; }
+};
+
+class DessinDUnePage : public Pages, public ::testing::WithParamInterface<CasDessin> {};
+
+TEST_P(DessinDUnePage, PlacesDuDessin) {
+  const CasDessin& c = GetParam();
+  PageTemps* p = page(QString::fromUtf8(c.nom));
+  ASSERT_NE(p, nullptr);
+  auto px = [](QPoint t) { return QPoint(pixels(t.x()), pixels(t.y())); };
+  EXPECT_EQ(p->lblTitre->pos(), px(c.titre));
+  EXPECT_EQ(p->Label1->pos(), px(c.label1));
+  EXPECT_EQ(p->lblNomElève->geometry(), apparence::rect(5220, c.nomHaut, 3975, 495));
+  EXPECT_EQ(p->lblClasse->geometry(), apparence::rect(c.classeGauche, c.nomHaut, 1815, 495));
+  const int colonne = std::string(c.nom) == "frmPrésent" ? 10 : int(p->cmd.size());
+  for (int i = 0; i < colonne; ++i) {
+    const int haut = c.premierHaut + i * c.pas;
+    EXPECT_EQ(p->cmd[i]->geometry(), apparence::rect(c.boutonsGauche, haut, 495, 405)) << i + 1;
+    EXPECT_EQ(p->descriptions[i]->pos(), px({c.labelsGauche, haut + 45})) << i + 1;
+  }
+  EXPECT_EQ(p->cmdConjug->geometry(), apparence::rect(c.conjug.x(), c.conjug.y(), 2775, 855));
+  EXPECT_EQ(p->cmdRetour->geometry(), apparence::rect(c.retour.x(), c.retour.y(), 2775, 855));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LesOnze, DessinDUnePage,
+    ::testing::Values(CasDessin{"frmPrésent", {3375, 240}, {465, 1485}, 1560, 9585, 480, 2400, 600, 1200, {8760, 2400}, {8760, 7320}},
+                      CasDessin{"frmFutur", {3375, 240}, {465, 1485}, 1560, 9585, 840, 2400, 600, 1680, {8400, 2760}, {8400, 4560}},
+                      CasDessin{"frmImparfait", {3375, 240}, {465, 1485}, 1560, 9585, 840, 2400, 600, 1680, {8280, 2760}, {8280, 4440}},
+                      CasDessin{"frmPasSim", {3375, 360}, {465, 1605}, 1680, 9585, 1200, 2520, 720, 2040, {2438, 7080}, {6638, 7080}},
+                      CasDessin{"frmPasCom", {3375, 240}, {480, 1365}, 1440, 9578, 720, 2160, 720, 1560, {2258, 7200}, {6818, 7200}},
+                      CasDessin{"frmFutAnt", {3375, 600}, {480, 2085}, 2160, 9585, 1800, 3360, 1200, 2640, {2258, 6960}, {6818, 6960}},
+                      CasDessin{"frmPluPar", {3375, 600}, {480, 2085}, 2160, 9585, 1800, 3360, 1200, 2640, {2258, 6960}, {6818, 6960}},
+                      CasDessin{"frmPasAnt", {3375, 840}, {480, 2445}, 2520, 9585, 3518, 4680, 0, 4358, {2258, 6600}, {6818, 6600}},
+                      CasDessin{"frmPrésCond", {3360, 600}, {465, 2085}, 2160, 9585, 840, 3240, 720, 1680, {2318, 7080}, {6758, 7080}},
+                      CasDessin{"frmPrésSub", {3375, 480}, {465, 1845}, 1920, 9585, 1200, 3000, 840, 2040, {2438, 7200}, {6638, 7200}},
+                      CasDessin{"frmPrésImp", {3375, 480}, {465, 1845}, 1920, 9585, 1200, 3000, 840, 2040, {2438, 7200}, {6638, 7200}}),
+    [](const auto& info) { return "page" + std::to_string(info.index + 1); });
+
+// Every description label by level code: its name and caption.
+TEST_F(Pages, LesSoixanteSeptDescriptions) {
+  struct Description {
+    const char* niveau;
+    const char* nom;
+    const char* légende;
+  };
+  const Description attendues[] = {
+      {"1.1", "lblPrésent1", "Ecrire les verbes du premier groupe (er) au présent de l'indicatif."},
+      {"1.2", "lblPrésent2", "Ecrire les verbes avoir et être au présent de l'indicatif."},
+      {"1.3", "lblPrésent3", "Ecrire les verbes du deuxième groupe au présent de l'indicatif."},
+      {"1.4", "lblPrésent4", "Ecrire les verbes en cer et ger au présent de l'indicatif."},
+      {"1.5", "lblPrésent5", "Ecrire les verbes eler, ener, eter, ever au présent de l'indicatif."},
+      {"1.6", "lblPrésent6", "Ecrire les verbes en ier, uer et yer au présent de l'indicatif."},
+      {"1.7", "lblPrésent7", "Ecrire les verbes aller, faire et dire au présent de l'indicatif."},
+      {"1.8", "lblPrésent8", "Ecrire les verbes du 3e groupe en ir au présent de l'indicatif."},
+      {"1.9", "lblPrésent9", "Ecrire les verbes du 3e groupe en dre au présent de l'indicatif."},
+      {"1.10", "lblPrésent10", "Ecrire les verbes du 3e groupe en tre au présent de l'indicatif."},
+      {"1.11", "lblPrésent11", "Ecrire les verbes du 3e groupe en oir au présent de l'indicatif."},
+      {"1.12", "lblPrésent12", "Ecrire les verbes du 3e groupe en ire et ivre au présent de l'indicatif."},
+      {"2.1", "lblFutur1", "Ecrire les verbes du premier groupe (er) au futur simple."},
+      {"2.2", "lblFutur2", "Ecrire les verbes avoir et être au futur simple."},
+      {"2.3", "lblFutur3", "Ecrire les verbes du deuxième groupe au futur simple."},
+      {"2.4", "lblFutur4", "Ecrire les verbes en eler, ener, eter, ever au futur simple."},
+      {"2.5", "lblFutur5", "Ecrire les verbes en ier, uer et en yer au futur simple."},
+      {"2.6", "lblFutur6", "Ecrire les verbes aller et faire au futur simple."},
+      {"2.7", "Label2", "Ecrire les verbes du troisième groupe en ir et ire au futur simple."},
+      {"2.8", "Label3", "Ecrire les verbes du troisième groupe en oir et oire au futur simple."},
+      {"2.9", "Label4", "Ecrire les verbes du troisième groupe en dre au futur simple."},
+      {"2.10", "Label5", "Ecrire les verbes du troisième groupe en tre au futur simple."},
+      {"3.1", "lblImparfait1", "Ecrire les verbes du premier groupe (er) à l'imparfait."},
+      {"3.2", "lblImparfait2", "Ecrire les verbes avoir et être à l'imparfait."},
+      {"3.3", "lblImparfait3", "Ecrire les verbes du deuxième groupe à l'imparfait."},
+      {"3.4", "lblImparfait4", "Ecrire les verbes en cer et ger à l'imparfait."},
+      {"3.5", "lblImparfait5", "Ecrire les verbes en ier, uer et en yer à l'imparfait."},
+      {"3.6", "lblImparfait6", "Ecrire les verbes aller et faire à l'imparfait."},
+      {"3.7", "Label2", "Ecrire les verbes du troisième groupe en ir et ire à l'imparfait."},
+      {"3.8", "Label3", "Ecrire les verbes du troisième groupe en oir et oire à l'imparfait."},
+      {"3.9", "Label4", "Ecrire les verbes du troisième groupe en dre à l'imparfait."},
+      {"3.10", "Label5", "Ecrire les verbes du troisième groupe en tre à l'imparfait."},
+      {"4.1", "lblPassSim1", "Ecrire les verbes du premier groupe (er) au passé simple."},
+      {"4.2", "lblPassSim2", "Ecrire les verbes avoir et être au passé simple."},
+      {"4.3", "lblPassSim3", "Ecrire les verbes en ir (2e et 3e groupe) au passé simple."},
+      {"4.4", "lblPassSim4", "Ecrire les verbes en cer et ger au passé simple."},
+      {"4.5", "lblPassSim5", "Ecrire les verbes en aire, ire, oir, oire, ure au passé simple."},
+      {"4.6", "lblPassSim6", "Ecrire les verbes en dre et tre au passé simple."},
+      {"5.1", "lblPassComp1", "Ecrire les verbes du premier groupe au passé composé (auxiliaire avoir)."},
+      {"5.2", "lblPassComp2", "Ecrire les verbes avoir et être au passé composé."},
+      {"5.3", "lblPassComp3", "Ecrire les verbes du deuxième groupe au passé composé."},
+      {"5.4", "lblPassComp4", "Ecrire les verbes du troisième groupe en dre et tre au passé composé."},
+      {"5.5", "lblPassComp5", "Ecrire les verbes du 3e groupe en ir, ire, oir et oire au passé composé (auxiliaire avoir)."},
+      {"5.6", "lblPassComp6", "Ecrire les verbes en er au passé composé (auxiliaire être)."},
+      {"5.7", "lblPassComp7", "Ecrire les verbes du 3e groupe en ir au passé composé (auxiliaire être)."},
+      {"6.1", "lblPassComp1", "Ecrire les verbes conjugués avec l'auxiliaire avoir au futur antérieur."},
+      {"6.2", "lblPassComp2", "Ecrire les verbes conjugués avec l'auxiliaire être au futur antérieur."},
+      {"6.3", "lblPassComp3", "Choisir entre le passé composé et le futur antérieur."},
+      {"7.1", "lblPassComp1", "Ecrire les verbes conjugués avec l'auxiliaire avoir au plus-que-parfait."},
+      {"7.2", "lblPassComp2", "Ecrire les verbes conjugués avec l'auxiliaire être au plus-que-parfait."},
+      {"7.3", "lblPassComp3", "Choisir entre le passé composé et le plus-que-parfait."},
+      {"8.1", "lblPassComp1", "Ecrire les verbes au passé antérieur."},
+      {"9.1", "lblFutur1", "Ecrire les verbes du 1er et du 2e groupe au présent du conditionnel."},
+      {"9.2", "lblFutur2", "Ecrire les verbes avoir, être , aller et faire au présent du conditionnel."},
+      {"9.3", "lblFutur3", "Ecrire les verbes en eler, ener, eter, ever, ier, uer, ouer, et yer au présent du conditionnel."},
+      {"9.4", "lblFutur4", "Ecrire les verbes du troisième groupe au présent du conditionnel."},
+      {"9.5", "Label2", "Choisir entre le futur simple et le présent du conditionnel."},
+      {"10.1", "lblPrésSub1", "Ecrire les verbes du premier groupe au présent du subjonctif."},
+      {"10.2", "lblPrésSub2", "Ecrire les verbes avoir, être, aller, faire et dire au présent du subjonctif."},
+      {"10.3", "lblPrésSub3", "Ecrire les verbes du 2e groupe au présent du subjonctif."},
+      {"10.4", "lblPrésSub4", "Ecrire les verbes du 3e groupe en dre et tre au présent du subjonctif."},
+      {"10.5", "lblPrésSub5", "Ecrire les verbes du 3e groupe en ir, ire, oir, oire au présent du subjonctif."},
+      {"11.1", "lblPrésImp1", "Ecrire les verbes du premier groupe au présent de l'impératif."},
+      {"11.2", "lblPrésImp2", "Ecrire les verbes avoir, être, aller, faire et dire au présent de l'impératif."},
+      {"11.3", "lblPrésImp3", "Ecrire les verbes du 2e groupe au présent de l'impératif."},
+      {"11.4", "lblPrésImp4", "Ecrire les verbes en cer, ger, ier, ouer et yer au présent de l'impératif."},
+      {"11.5", "lblPrésImp5", "Ecrire les verbes du troisième groupe au présent de l'impératif."},
+  };
+  QStringList vues;
+  for (const DescriptionPage& d : descriptionsPages()) {
+    PageTemps* p = page(d.nom);
+    for (int n = 1; n <= int(p->descriptions.size()); ++n) vues << p->niveau(n) + u'|' + p->descriptions[n - 1]->objectName() + u'|' + p->descriptions[n - 1]->text();
+  }
+  QStringList attendu;
+  for (const Description& a : attendues)
+    attendu << QString::fromUtf8(a.niveau) + u'|' + QString::fromUtf8(a.nom) + u'|' + QString::fromUtf8(a.légende);
+  EXPECT_EQ(vues, attendu);
+}
+
 TEST_F(Pages, UnBoutonDExerciceÉcritLeFichierEtOuvreLaFenêtreDExercice) {
   exercice::DonnéesExercice d = exerciceNuméroté(QStringLiteral("3.5"), QStringLiteral("Imparfait"));
   exercices[QStringLiteral("3.5")] = d;

@@ -1,5 +1,6 @@
 // The three clips: their WAV format fields, their decoding by SDL and the
 // SDL player on a machine with and without sound.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -87,7 +88,11 @@ TEST(LecteurSdl, JoueLesTroisClipsSansAttendre) {
   qputenv("SDL_AUDIODRIVER", "dummy");
   {
     SonsSdl lecteur;
+    // Nearly seven seconds of sound, handed over without waiting for it.
+    QElapsedTimer chrono;
+    chrono.start();
     for (Son s : {Son::Réponse, Son::Bravo, Son::Fin, Son::Réponse}) lecteur.jouer(s);
+    EXPECT_LT(chrono.elapsed(), 1500);
     EXPECT_TRUE(lecteur.disponible());
   }
   qunsetenv("SDL_AUDIODRIVER");
