@@ -71,9 +71,12 @@ bool ajouterLignes(const QString& nom, const QStringList& lignes) {
   const QByteArray octets = octetsDe(lignes, &ok);
   if (!ok) return false;
   QFile f(nom);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  if (f.write(octets) != octets.size()) return false;
-  return f.flush();
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return false;
+  const qint64 avant = f.size();
+  if (f.write(octets) == octets.size() && f.flush()) return true;
+  // A record written in part is taken back, so the file keeps whole records.
+  f.resize(avant);
+  return false;
 }
 
 bool supprimer(const QString& nom) {

@@ -22,7 +22,8 @@ std::optional<QString> lirePremièreLigne(const QString& nom);
 bool écrireLignes(const QString& nom, const QStringList& lignes);
 
 // Appends the lines at the end of the file, creating it when missing.
-// Nothing is written when a line cannot be encoded.
+// Nothing is written when a line cannot be encoded, and a write that fails
+// part way is taken back: the file ends as it was.
 bool ajouterLignes(const QString& nom, const QStringList& lignes);
 
 // Deletes the file; false when it existed and could not be removed.

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "Cp1252.h"
 #include "DossierTest.h"
 #include "FichierTexte.h"
@@ -52,4 +56,20 @@ TEST(Cp1252, ToutOctetRevientTelQuel) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(cp1252::décoder("\x80\x8C\x9C\x92"), QStringLiteral("€Œœ’"));
   EXPECT_FALSE(cp1252::encodable(QStringLiteral("ă")));
+}
+
+TEST_F(FichierTexte, UnAjoutQuiÉchoueEnCoursDeRouteEstRepris) {
+  ASSERT_TRUE(fichier::écrireLignes("r.txt", {"ancien", ""}));
+  // The file may not grow past 20 bytes: the second record fails part way.
+  struct rlimit ancienne {};
+  getrlimit(RLIMIT_FSIZE, &ancienne);
+  const auto ancienSignal = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = ancienne;
+  limite.rlim_cur = 20;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  const bool écrit = fichier::ajouterLignes("r.txt", {QString(30, QLatin1Char('x')), ""});
+  setrlimit(RLIMIT_FSIZE, &ancienne);
+  signal(SIGXFSZ, ancienSignal);
+  EXPECT_FALSE(écrit);
+  EXPECT_EQ(octets("r.txt"), QByteArray("ancien\r\n\r\n"));
 }
