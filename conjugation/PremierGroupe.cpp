@@ -65,12 +65,12 @@ Radicaux radicauxEnEr(const QString& fort, const QString& simple, const QString&
 // Lists of the dispatch.
 
 // The -eler verbs that take è (sub-case l of geler), besides those in -geler.
-const QStringList kVerbesÈl = {"celer",    "déceler", "receler", "harceler", "démanteler",
-                               "écarteler", "marteler", "modeler", "remodeler", "ciseler"};
+const QStringList kVerbesÈl = {"celer",     "déceler",  "receler", "harceler", "démanteler", "écarteler",
+                               "marteler",  "modeler",  "remodeler", "ciseler", "aciseler"};
 
 // The -eter verbs that take è instead of tt.
 const QStringList kVerbesÈt = {"acheter", "racheter", "crocheter", "corseter",
-                               "fileter", "fureter",  "haleter",   "bégueter"};
+                               "fileter", "fureter",  "haleter",   "bégueter", "préacheter"};
 
 // Verbs of movement and state whose table shows être (monter and remonter
 // as pupils mostly use them: je suis monté(e)).
@@ -91,14 +91,16 @@ bool estVoyelle(QChar c) {
 }
 
 // In the stressed forms the last é of the stem is written è when only
-// consonants follow it, a u after g or q counting with them (cèd, règl,
-// célèbr, lègu, hypothèqu); cré keeps its é.
+// consonants follow it, the u of a final gu or qu counting with them (cèd,
+// règl, célèbr, lègu, hypothèqu); cré keeps its é, and so do régul and
+// dégust, whose u is sounded.
 QString accentFort(const QString& radical) {
   const qsizetype é = radical.lastIndexOf(u'é');
   if (é < 0 || é == radical.size() - 1) return radical;
   for (qsizetype i = é + 1; i < radical.size(); ++i) {
     const QChar c = radical[i];
-    const bool uMuet = c == u'u' && (radical[i - 1] == u'g' || radical[i - 1] == u'q');
+    const bool uMuet =
+        c == u'u' && i == radical.size() - 1 && (radical[i - 1] == u'g' || radical[i - 1] == u'q');
     if (estVoyelle(c) && !uMuet) return radical;
   }
   QString fort = radical;
@@ -109,22 +111,41 @@ QString accentFort(const QString& radical) {
 // The -yer verbs write i for y; those in -eyer keep their y (je grasseye).
 bool finitEnYer(const QString& inf) { return inf.endsWith(u"yer") && !inf.endsWith(u"eyer"); }
 
-// sevrer takes è in the stressed forms and the futur (je sèvre, je sèvrerai).
+// The -eler and -eter verbs double their consonant after a mute e, that is
+// an e after a consonant or after the u of gu or qu (appell, jett, étiquett,
+// muguett); tweet keeps its single t.
+bool doubleLaConsonne(const QString& radical) {
+  if (!radical.endsWith(u"el") && !radical.endsWith(u"et")) return false;
+  const qsizetype n = radical.size();
+  if (n < 3) return true;
+  const QChar avant = radical[n - 3];
+  if (avant == u'u' && n >= 4 && (radical[n - 4] == u'g' || radical[n - 4] == u'q')) return true;
+  return !estVoyelle(avant);
+}
+
+// Verbs outside the sub-models whose last mute e takes è in the stressed
+// forms and the futur (je sèvre, je sèvrerai; je clamèce, je lisère, je
+// recèpe).
+const QStringList kVerbesÈMuet = {"sevrer", "clamecer", "liserer", "receper"};
+
+QString eOuvert(const QString& radical) {
+  QString fort = radical;
+  fort[radical.lastIndexOf(u'e')] = u'è';
+  return fort;
+}
 
 QString radicalFort(const QString& inf, const QString& radical) {
   if (finitEnYer(inf)) return moins(inf, 3) + u'i';
-  if (inf == u"sevrer") return QStringLiteral("sèvr");
-  if (radical.endsWith(u"el")) return radical + u'l';
-  if (radical.endsWith(u"et")) return radical + u't';
+  if (kVerbesÈMuet.contains(inf)) return eOuvert(radical);
+  if (doubleLaConsonne(radical)) return radical + radical.back();
   return accentFort(radical);
 }
 
 QString radicalFutur(const QString& inf, const QString& radical) {
   if (inf == u"envoyer" || inf == u"renvoyer") return moins(inf, 4) + QStringLiteral("err");
   if (finitEnYer(inf)) return moins(inf, 3) + QStringLiteral("ier");
-  if (inf == u"sevrer") return QStringLiteral("sèvrer");
-  if (radical.endsWith(u"el")) return radical + QStringLiteral("ler");
-  if (radical.endsWith(u"et")) return radical + QStringLiteral("ter");
+  if (kVerbesÈMuet.contains(inf)) return eOuvert(radical) + QStringLiteral("er");
+  if (doubleLaConsonne(radical)) return radical + radical.back() + QStringLiteral("er");
   return inf;
 }
 

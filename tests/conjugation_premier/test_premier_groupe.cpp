@@ -261,6 +261,28 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"bégueter", "je ", "béguèt", "béguet", "béguet", "béguèt{er}", A, 11}),
     nom<Cas>);
 
+// Wrong forms of the delivered lists, mended as the decided mends above: a
+// sounded u after g keeps the é (je régule, je déguste); tweet keeps its
+// single t; the mute e of clamecer, liserer and receper takes è like sevrer;
+// aciseler follows ciseler and préacheter acheter.
+INSTANTIATE_TEST_SUITE_P(
+    ListesLivrées, Table,
+    ::testing::Values(
+        Cas{"réguler", "je ", "régul", "régul", "régul", "régul{er}", A, 11},
+        Cas{"déréguler", "je ", "dérégul", "dérégul", "dérégul", "dérégul{er}", A, 11},
+        Cas{"déguster", "je ", "dégust", "dégust", "dégust", "dégust{er}", A, 11},
+        Cas{"tweeter", "je ", "tweet", "tweet", "tweet", "tweet{er}", A, 11},
+        Cas{"retweeter", "je ", "retweet", "retweet", "retweet", "retweet{er}", A, 11},
+        Cas{"étiqueter", "j' ", "étiquett", "étiquet", "étiquet", "étiquett{er}", A, 11},
+        Cas{"mugueter", "je ", "muguett", "muguet", "muguet", "muguett{er}", A, 11},
+        Cas{"craqueler", "je ", "craquell", "craquel", "craquel", "craquell{er}", A, 11},
+        Cas{"clamecer", "je ", "clamèc", "clamec", "clameç", "clamèc{er}", A, 11},
+        Cas{"liserer", "je ", "lisèr", "liser", "liser", "lisèr{er}", A, 11},
+        Cas{"receper", "je ", "recèp", "recep", "recep", "recèp{er}", A, 11},
+        Cas{"aciseler", "j' ", "acisèl", "acisel", "acisel", "acisèl{er}", A, 11},
+        Cas{"préacheter", "je ", "préachèt", "préachet", "préachet", "préachèt{er}", A, 10}),
+    nom<Cas>);
+
 // "j' " before every vowel, accented ones and œ included, and before a mute h;
 // "je " before an aspirated h. Inside the boxes the first person follows the
 // classifier's choice; the compound tenses write j' or je of their own.
