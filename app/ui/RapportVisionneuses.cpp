@@ -72,8 +72,10 @@ frmLecRésElCh::frmLecRésElCh(Programme& programme) : QDialog(nullptr, kSansCas
   txtRésultats = new QPlainTextEdit(this);
   couleursSystème(txtRésultats);
   txtRésultats->setGeometry(apparence::rect(690, 1320, 9855, 1815));
+  // A vertical scroll bar only: a line wider than the box wraps at its edge.
   txtRésultats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtRésultats->setLineWrapMode(QPlainTextEdit::NoWrap);
+  txtRésultats->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtRésultats->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtRésultats->setFont(police(kCourier, 9.75));
 
   cmdFermer = bouton(this, QStringLiteral("&Fermer"), apparence::rect(4890, 3600, 1455, 495), 15.75);

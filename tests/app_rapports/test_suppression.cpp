@@ -223,6 +223,20 @@ TEST_F(SuppressionClasse, SupprimeLesRésultatsLaListeEtLaClasse) {
   EXPECT_FALSE(boutonsTemps());
 }
 
+TEST_F(SuppressionClasse, UneClasseDe41ElèvesParmi21ClassesRienNEstPerdu) {
+  QStringList elèves, classes;
+  for (int i = 1; i <= 41; ++i) elèves.append(QStringLiteral("Elève %1").arg(i));
+  for (int i = 1; i <= 21; ++i) classes.append(QStringLiteral("Classe %1").arg(i));
+  écrire("CLASSES.txt", classes);
+  écrire("ELEVESClasse 21.txt", elèves);
+  for (const QString& élève : elèves) écrire(élève + ".txt", {r1, ""});
+  écrire("Autre.txt", {r1, ""});
+  choisir("Classe 21", "Elève 41");
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name), (QStringList{"Autre.txt", "CLASSES.txt"}));
+  EXPECT_EQ(octets("CLASSES.txt"), cp1252(classes.mid(0, 20)));
+}
+
 TEST_F(SuppressionClasse, LaSeuleClasseEmporteLaListeDesClasses) {
   écrire("CLASSES.txt", {"CM1"});
   écrire("ELEVESCM1.txt", {"Léa"});

@@ -5,7 +5,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include "Apparence.h"
@@ -95,6 +97,39 @@ TEST_F(VisionneuseElève, SansFichierLaBoîteResteVide) {
   EXPECT_EQ(programme.verrous(), 1);
 }
 
+TEST_F(VisionneuseElève, UneLigneTropLongueRevientALaLigneSansBarreHorizontale) {
+  const QString longue = QString(150, QLatin1Char('x'));
+  écrire("Léa.txt", {a, "", longue, ""});
+  choisir("CM1", "Léa");
+  frmLecRésElCh* v = ouvrir();
+  ASSERT_NE(v, nullptr);
+  QApplication::processEvents();
+  QTextDocument* document = v->txtRésultats->document();
+  ASSERT_EQ(document->blockCount(), 5);
+  // A results line fits the box on one line; a longer line wraps at its edge.
+  EXPECT_EQ(document->findBlockByNumber(0).layout()->lineCount(), 1);
+  EXPECT_GT(document->findBlockByNumber(2).layout()->lineCount(), 1);
+  EXPECT_FALSE(v->txtRésultats->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(v->txtRésultats->verticalScrollBar()->isVisible());
+}
+
+TEST_F(VisionneuseElève, LesContrôlesSontAuxPlacesDuDessin) {
+  choisir("CM1", "Léa");
+  frmLecRésElCh* v = ouvrir();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->size(), QSize(apparence::pixels(11235), apparence::pixels(4560)));
+  const std::pair<QWidget*, QRect> places[] = {
+      {v->lblNiveau, apparence::rect(960, 600, 855, 375)},
+      {v->lblRépJustes, apparence::rect(2280, 360, 1815, 855)},
+      {v->lblAides, apparence::rect(4560, 480, 975, 615)},
+      {v->lblScore, apparence::rect(6480, 480, 855, 615)},
+      {v->lblDate, apparence::rect(8880, 720, 975, 255)},
+      {v->txtRésultats, apparence::rect(690, 1320, 9855, 1815)},
+      {v->cmdFermer, apparence::rect(4890, 3600, 1455, 495)},
+  };
+  for (const auto& [contrôle, place] : places) EXPECT_EQ(contrôle->geometry(), place) << contrôle->metaObject()->className();
+}
+
 TEST_F(VisionneuseElève, EchapFerme) {
   choisir("CM1", "Léa");
   frmLecRésElCh* v = ouvrir();
@@ -179,6 +214,27 @@ TEST_F(VisionneuseElèves, ListeLesLignesDuNiveauPourChaqueElève) {
   QTest::keyClick(v, Qt::Key_Escape);
   EXPECT_FALSE(v->isVisible());
   EXPECT_EQ(programme.verrous(), 0);
+}
+
+TEST_F(VisionneuseElèves, LesContrôlesSontAuxPlacesDuDessin) {
+  choisir("CM1", "Léa");
+  frmLectRésultElèves* v = ouvrir();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->size(), QSize(apparence::pixels(11910), apparence::pixels(7920)));
+  const std::pair<QWidget*, QRect> places[] = {
+      {v->lblNiveau, apparence::rect(3960, 690, 2775, 375)},
+      {v->txtNiveau, apparence::rect(6977, 600, 975, 585)},
+      {v->Label1, apparence::rect(840, 1680, 975, 375)},
+      {v->lblNbRepJ, apparence::rect(2400, 1440, 2055, 855)},
+      {v->Label2, apparence::rect(4440, 1680, 2055, 375)},
+      {v->lblScore, apparence::rect(7080, 1680, 975, 375)},
+      {v->lblDate, apparence::rect(9840, 1680, 975, 375)},
+      {v->lstRésultElèves, apparence::rect(615, 2400, 10680, 3120)},
+      {v->cmdAfficher, apparence::rect(2528, 6480, 1335, 615)},
+      {v->cmdEffacer, apparence::rect(5288, 6480, 1335, 615)},
+      {v->cmdFermer, apparence::rect(8048, 6480, 1335, 615)},
+  };
+  for (const auto& [contrôle, place] : places) EXPECT_EQ(contrôle->geometry(), place) << contrôle->metaObject()->className();
 }
 
 TEST_F(VisionneuseElèves, UnNiveauQuAucuneLigneNePorteNeListeQueLesNoms) {
