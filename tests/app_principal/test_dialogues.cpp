@@ -17,7 +17,7 @@
 #include "FenetreMotDePasse.h"
 #include "FenetresChoix.h"
 #include "MotDePasse.h"
-#include "../app_rapports/Droits.h"
+#include "Droits.h"
 #include "Principal.h"
 
 namespace {
