@@ -206,5 +206,6 @@ TEST_F(Noyau, RemiseDeLInfinitifEnUneLigne) {
 TEST(Verbes, LaListeLivréeDesVerbesNonConjugués) {
   QFile f(QStringLiteral(DONNEES_LIVREES "/verbes_non_conj.txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("clore\r\ncontrefoutre\r\nd\xe9" "clore\r\n\xe9" "clore\r\nenclore\r\nforclore\r\nfoutre\r\n"));
+  EXPECT_EQ(f.readAll(), QByteArray("amu\xefr\r\nclore\r\ncontrefoutre\r\nd\xe9" "clore\r\n\xe9" "clore\r\nenclore\r\n"
+                                    "forclore\r\nfoutre\r\ng\xe9sir\r\nou\xefr\r\n"));
 }
