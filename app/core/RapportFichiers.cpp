@@ -3,12 +3,13 @@
 #include "FichierTexte.h"
 #include "GardeNom.h"
 #include "RapportNiveaux.h"
+#include "Registres.h"
 
 namespace rapports {
 
 namespace {
 
-const QString kClasses = QStringLiteral("CLASSES.txt");
+const QString& kClasses = registres::kFichierClasses;
 
 QString échecSuppression(const QString& nom) {
   return QStringLiteral("Le fichier ") + nom + QStringLiteral(" n'a pas pu être supprimé !");
@@ -70,9 +71,8 @@ Réécriture réécrireSans(const QString& fichierListe, const QString& nom) {
   QStringList gardées;
   for (const QString& ligne : *lignes)
     if (ligne != nom) gardées.append(ligne);
-  if (gardées.isEmpty())
-    return fichier::supprimer(fichierListe) ? Réécriture::Supprimée : Réécriture::EchecEcriture;
-  return fichier::écrireLignes(fichierListe, gardées) ? Réécriture::Réécrite : Réécriture::EchecEcriture;
+  if (!registres::écrireListe(fichierListe, gardées)) return Réécriture::EchecEcriture;
+  return gardées.isEmpty() ? Réécriture::Supprimée : Réécriture::Réécrite;
 }
 
 BilanSuppression supprimerRésultatsElève(const QString& classe, const QString& élève) {

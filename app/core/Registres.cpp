@@ -53,11 +53,9 @@ bool écrireListe(const QString& fichier, const QStringList& noms) {
 }
 
 QStringList lireClasses() { return lireListe(kFichierClasses); }
-bool classesLisibles() { return listeLisible(kFichierClasses); }
 bool écrireClasses(const QStringList& classes) { return écrireListe(kFichierClasses, classes); }
 
 QStringList lireElèves(const QString& classe) { return lireListe(garde::fichierElèves(classe)); }
-bool élèvesLisibles(const QString& classe) { return listeLisible(garde::fichierElèves(classe)); }
 bool écrireElèves(const QString& classe, const QStringList& élèves) {
   return écrireListe(garde::fichierElèves(classe), élèves);
 }

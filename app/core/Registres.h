@@ -26,12 +26,10 @@ bool listeLisible(const QString& fichier);
 bool écrireListe(const QString& fichier, const QStringList& noms);
 
 QStringList lireClasses();
-bool classesLisibles();
 bool écrireClasses(const QStringList& classes);
 // The pupils of a class; a class whose name may not become a file name has
 // no list (empty, and writing fails without touching any file).
 QStringList lireElèves(const QString& classe);
-bool élèvesLisibles(const QString& classe);
 bool écrireElèves(const QString& classe, const QStringList& élèves);
 
 // "Ajouter" of the two dialogs: the typed name against the list.

@@ -70,8 +70,8 @@ void DialogueChoix::reject() { cmdOK->click(); }
 
 void DialogueChoix::ouvrir() {
   // The list sorts the names it is given.
-  QStringList noms = lire();
-  listeLue_ = lisible();
+  QStringList noms = registres::lireListe(fichierListe());
+  listeLue_ = registres::listeLisible(fichierListe());
   std::stable_sort(noms.begin(), noms.end(), registres::avant);
   Combo1->définirÉléments(noms);
   Combo1->viderTexte();
@@ -118,7 +118,7 @@ void DialogueChoix::ok() {
       break;
   }
   // A list that could not be read is never written back: its names would be lost.
-  if (!listeLue_ || !écrire(Combo1->éléments())) programme_.services.messages.erreur(dessin_.listeNonEnregistrée);
+  if (!listeLue_ || !registres::écrireListe(fichierListe(), Combo1->éléments())) programme_.services.messages.erreur(dessin_.listeNonEnregistrée);
   choisi(nom);
   fermer();
 }
@@ -157,9 +157,7 @@ void FenêtreChoixClasse::ouvrir() {
   DialogueChoix::ouvrir();
 }
 
-QStringList FenêtreChoixClasse::lire() { return registres::lireClasses(); }
-bool FenêtreChoixClasse::lisible() { return registres::classesLisibles(); }
-bool FenêtreChoixClasse::écrire(const QStringList& liste) { return registres::écrireClasses(liste); }
+QString FenêtreChoixClasse::fichierListe() const { return registres::kFichierClasses; }
 
 void FenêtreChoixClasse::choisi(const QString& nom) {
   classe_ = nom;
@@ -199,9 +197,7 @@ void FenêtreChoixElève::ouvrir() {
   DialogueChoix::ouvrir();
 }
 
-QStringList FenêtreChoixElève::lire() { return registres::lireElèves(classe_); }
-bool FenêtreChoixElève::lisible() { return registres::élèvesLisibles(classe_); }
-bool FenêtreChoixElève::écrire(const QStringList& liste) { return registres::écrireElèves(classe_, liste); }
+QString FenêtreChoixElève::fichierListe() const { return garde::fichierElèves(classe_); }
 
 void FenêtreChoixElève::choisi(const QString& nom) {
   nomElève_ = nom;

@@ -46,9 +46,8 @@ class DialogueChoix : public Dialogue {
   // Esc presses OK.
   void reject() override;
   void ouvrir() override;
-  virtual QStringList lire() = 0;
-  virtual bool lisible() = 0;
-  virtual bool écrire(const QStringList& liste) = 0;
+  // The list file of the dialog (empty for a class name the guard refuses).
+  virtual QString fichierListe() const = 0;
   // The chosen name becomes current.
   virtual void choisi(const QString& nom) = 0;
 
@@ -67,9 +66,7 @@ class FenêtreChoixClasse : public DialogueChoix {
 
  protected:
   void ouvrir() override;
-  QStringList lire() override;
-  bool lisible() override;
-  bool écrire(const QStringList& liste) override;
+  QString fichierListe() const override;
   void choisi(const QString& nom) override;
 
  private:
@@ -84,9 +81,7 @@ class FenêtreChoixElève : public DialogueChoix {
 
  protected:
   void ouvrir() override;
-  QStringList lire() override;
-  bool lisible() override;
-  bool écrire(const QStringList& liste) override;
+  QString fichierListe() const override;
   void choisi(const QString& nom) override;
 
  private:

@@ -5,11 +5,11 @@
 
 #include "Apparence.h"
 #include "FichierTexte.h"
+#include "RemiseInfinitif.h"
 #include "RenduBoite.h"
 
 namespace {
 
-const QString kNomFich = QStringLiteral("Infinitif.txt");
 const QString kTimes = QStringLiteral("Times New Roman");
 
 QLabel* étiquette(QWidget* parent, const char* nom, const QString& texte, QRect place, const QFont& police,
@@ -97,8 +97,8 @@ FenêtreConjug::FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjug
 void FenêtreConjug::démarrer() {
   enTête_ = EnTêteConjug();
   état_->boîtesDeDépart();
-  if (fichier::existe(kNomFich)) {
-    if (const auto ligne = fichier::lirePremièreLigne(kNomFich)) {
+  if (fichier::existe(remise::kFichierInfinitif)) {
+    if (const auto ligne = fichier::lirePremièreLigne(remise::kFichierInfinitif)) {
       enTête_.lblInfinitif = *ligne;
       analyser();
       return;

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "Cp1252.h"
-#include "FichierTexte.h"
 #include "Programme.h"
+#include "RemiseInfinitif.h"
 
 namespace renvoi {
 
@@ -16,7 +16,7 @@ bool montrerConjugaison(Programme& programme, const QString& infinitif) {
     programme.services.messages.erreur(QStringLiteral("Ce mot n'est pas un verbe !"));
     return false;
   }
-  if (!fichier::écrireLignes(kFichInfinitif, {infinitif})) {
+  if (!remise::écrireInfinitif(infinitif)) {
     programme.services.messages.erreur(QStringLiteral("Le verbe n'a pas pu être transmis à la table de conjugaison !"));
     return false;
   }

@@ -8,8 +8,6 @@ class QWidget;
 
 namespace renvoi {
 
-inline const QString kFichInfinitif = QStringLiteral("Infinitif.txt");
-
 // False (after an error box) when the file could not be written; the table is
 // then not shown.
 bool montrerConjugaison(Programme& programme, const QString& infinitif);

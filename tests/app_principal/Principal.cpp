@@ -3,7 +3,6 @@
 #include "FenetresApp.h"
 #include "FichierTexte.h"
 
-void PrintTo(const QString& texte, std::ostream* os) { *os << '"' << texte.toStdString() << '"'; }
 
 void PrintTo(const MessageVu& vu, std::ostream* os) {
   *os << "{\"" << vu.texte.toStdString() << "\", \"" << vu.titre.toStdString() << "\", icône "

@@ -14,7 +14,6 @@
 #include "Rapports.h"
 
 // Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A results line as the exercise window records it.
 inline QString ligneRésultat(const QString& niveau, int répJ, int aides, int score, const QString& date) {

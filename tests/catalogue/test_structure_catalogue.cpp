@@ -12,8 +12,6 @@
 #include "Exemples.h"
 #include "FichierTexte.h"
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 QString dossierCatalogue() { return dossierSource() + QStringLiteral("/exercises/catalogue"); }
@@ -86,7 +84,9 @@ TEST_P(Catalogue, ChaqueItemSuitLesRègles) {
     EXPECT_EQ(it.gauche, it.gauche.trimmed()) << où;
     EXPECT_EQ(it.droite, it.droite.trimmed()) << où;
     EXPECT_FALSE(it.droite.isEmpty()) << où;
-    if (!it.droite.isEmpty()) EXPECT_TRUE(QStringLiteral(".!?").contains(it.droite.back())) << où;
+    if (!it.droite.isEmpty()) {
+      EXPECT_TRUE(QStringLiteral(".!?").contains(it.droite.back())) << où;
+    }
     for (const QString* champ : {&it.gauche, &it.verbe1, &it.réponse, &it.infinitif, &it.droite}) {
       EXPECT_TRUE(cp1252::encodable(*champ)) << où;
       EXPECT_FALSE(champ->contains(QChar(0x2019))) << où << ": the plain apostrophe only";

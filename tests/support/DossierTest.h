@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "ImpressionQt.h"
+
 class DossierTest : public ::testing::Test {
  public:
   // Writes raw bytes / lines (Windows-1252, CR LF after each) into a file.
