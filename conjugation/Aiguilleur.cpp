@@ -1,6 +1,8 @@
 #include "Aiguilleur.h"
 
 #include "Modeles.h"
+#include "ModelesIr.h"
+#include "ModelesRe.h"
 
 namespace {
 
@@ -14,8 +16,7 @@ bool tient(const TestAiguillage& t, const QString& mot) {
 }  // namespace
 
 const std::vector<TestAiguillage>& testsAiguillage() {
-  // The models of the -ir, -oir and -re families take their place here as
-  // they are built.
+  // A model not built yet is null: its test holds, and nothing runs.
   static const std::vector<TestAiguillage> tests = {
       {{"avoir"}, {}, "ConjuguerAvoir", &ConjuguerAvoir},
       {{"être"}, {}, "ConjuguerÊtre", &ConjuguerÊtre},

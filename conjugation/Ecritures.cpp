@@ -14,6 +14,16 @@ Six formes(const QString& radical, const Terminaisons& terminaisons) {
   return six;
 }
 
+Six formes(const RadicauxParPersonne& radicaux, const Terminaisons& terminaisons) {
+  Six six;
+  for (int i = 0; i < 6; ++i) six[i] = Forme{radicaux[i], terminaisons[i]};
+  return six;
+}
+
+RadicauxParPersonne radicaux(const QString& singulier, const QString& pluriel, const QString& troisièmePluriel) {
+  return {singulier, singulier, singulier, pluriel, pluriel, troisièmePluriel};
+}
+
 Six formesFutur(const QString& radical, const QString& marque, const Terminaisons& terminaisons) {
   Six six;
   for (int i = 0; i < 6; ++i) six[i] = Forme{radical, terminaisons[i], marque};
@@ -96,6 +106,14 @@ void écrireComposé(Boîte& boîte, int numéro, Auxiliaire aux, const QString&
   }
   if (fin == Fin::AvecSautFinal) é.ligne();
   é.dans(boîte);
+}
+
+void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString& radicalParticipe,
+                    const QString& finParticipe, int seuil, const std::array<Fin, 4>& fins) {
+  for (int n = 5; n <= 8; ++n) {
+    if (n >= 6) TaillePoliceComposés(é.boîte(n), é.Infinitif, seuil);
+    écrireComposé(é.boîte(n), n, aux, radicalParticipe, finParticipe, fins[n - 5]);
+  }
 }
 
 void écrireImpératif(Boîte& boîte, const Forme& tu, const Forme& nous, const Forme& vous, Fin fin) {

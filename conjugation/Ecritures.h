@@ -38,14 +38,31 @@ struct Forme {
 using Six = std::array<Forme, 6>;
 using Terminaisons = std::array<QString, 6>;
 
+using RadicauxParPersonne = std::array<QString, 6>;
+
 // Six forms on one stem.
 Six formes(const QString& radical, const Terminaisons& terminaisons);
+// Six forms, each on the stem of its person.
+Six formes(const RadicauxParPersonne& radicaux, const Terminaisons& terminaisons);
+// The stems of a tense with a strong and a weak stem: the singular on the
+// first, nous and vous on the second, ils on the third (often the first).
+RadicauxParPersonne radicaux(const QString& singulier, const QString& pluriel, const QString& troisièmePluriel);
+inline RadicauxParPersonne radicaux(const QString& singulier, const QString& pluriel) {
+  return radicaux(singulier, pluriel, singulier);
+}
 // Six forms on one stem with the same marker between stem and ending.
 Six formesFutur(const QString& radical, const QString& marque, const Terminaisons& terminaisons);
 
 inline const Terminaisons kFutur = {"ai", "as", "a", "ons", "ez", "ont"};
 inline const Terminaisons kConditionnel = {"ais", "ais", "ait", "ions", "iez", "aient"};
 inline const Terminaisons kImparfait = kConditionnel;
+// The endings the third-group models share.
+inline const Terminaisons kPrésentS = {"s", "s", "t", "ons", "ez", "ent"};
+inline const Terminaisons kPrésentE = {"e", "es", "e", "ons", "ez", "ent"};
+inline const Terminaisons kSubjonctif = {"e", "es", "e", "ions", "iez", "ent"};
+inline const Terminaisons kPasséSimpleI = {"is", "is", "it", "îmes", "îtes", "irent"};
+inline const Terminaisons kPasséSimpleU = {"us", "us", "ut", "ûmes", "ûtes", "urent"};
+inline const Terminaisons kPasséSimpleIn = {"ins", "ins", "int", "înmes", "întes", "inrent"};
 
 // Person prefixes of the simple tenses (RTB1-RTB4, RTB9) and of the
 // subjonctif (RTB10); pronomJe is "je " or "j' ".
@@ -83,6 +100,17 @@ void écrireLignes(Boîte& boîte, const std::array<QString, 6>& préfixes, cons
 // red. The same participle on the six lines.
 void écrireComposé(Boîte& boîte, int numéro, Auxiliaire aux, const QString& radicalParticipe,
                    const QString& finParticipe, Fin fin = Fin::AvecSautFinal);
+
+// RTB5 to RTB8 on one participle. RTB6, RTB7 and RTB8 take the font rule of
+// the compound tenses (TaillePoliceComposés) with the model's threshold just
+// before each is written; RTB5 keeps its size. `fins` tells, box by box,
+// whether the last line ends with a line break.
+void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString& radicalParticipe,
+                    const QString& finParticipe, int seuil, const std::array<Fin, 4>& fins);
+inline void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString& radicalParticipe,
+                           const QString& finParticipe, int seuil, Fin fin = Fin::AvecSautFinal) {
+  écrireComposés(é, aux, radicalParticipe, finParticipe, seuil, {fin, fin, fin, fin});
+}
 
 // RTB11: lines 1, 3 and 6 empty, the tu, nous and vous forms on lines 2, 4, 5.
 void écrireImpératif(Boîte& boîte, const Forme& tu, const Forme& nous, const Forme& vous,

@@ -24,6 +24,9 @@ struct ÉtatConjugaison {
 
   // TableauTemps: RTB[0] is RTB1 (présent) ... RTB[10] is RTB11 (impératif).
   std::array<Boîte, 11> RTB;
+  // Box n as the tables number them: boîte(1) is RTB1 ... boîte(11) is RTB11.
+  Boîte& boîte(int n) { return RTB[n - 1]; }
+  const Boîte& boîte(int n) const { return RTB[n - 1]; }
 
   // The boxes as the window opens them: empty, 12 points (RTB6 11.25).
   void boîtesDeDépart() {

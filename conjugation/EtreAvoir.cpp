@@ -29,16 +29,13 @@ Six rouges(const Lignes& formes) {
 }
 
 void écrireTable(ÉtatConjugaison& é, const TableFixe& t) {
-  const int simples[5] = {0, 1, 2, 3, 8};
+  const int simples[5] = {1, 2, 3, 4, 9};
   for (int k = 0; k < 4; ++k)
-    écrireLignes(é.RTB[simples[k]], t.préfixes[k], rouges(t.formes[k]), Fin::SansSautFinal);
-  for (int n = 5; n <= 8; ++n) {
-    if (n >= 6) TaillePoliceComposés(é.RTB[n - 1], é.Infinitif, 9);
-    écrireComposé(é.RTB[n - 1], n, Auxiliaire::Avoir, QString(), t.participe, Fin::SansSautFinal);
-  }
-  écrireLignes(é.RTB[8], t.préfixes[4], rouges(t.formes[4]), Fin::SansSautFinal);
-  écrireLignes(é.RTB[9], t.préfixesSubjonctif, rouges(t.subjonctif), Fin::SansSautFinal);
-  écrireImpératif(é.RTB[10], Forme::rouge(t.impératif[0]), Forme::rouge(t.impératif[1]),
+    écrireLignes(é.boîte(simples[k]), t.préfixes[k], rouges(t.formes[k]), Fin::SansSautFinal);
+  écrireComposés(é, Auxiliaire::Avoir, QString(), t.participe, 9, Fin::SansSautFinal);
+  écrireLignes(é.boîte(9), t.préfixes[4], rouges(t.formes[4]), Fin::SansSautFinal);
+  écrireLignes(é.boîte(10), t.préfixesSubjonctif, rouges(t.subjonctif), Fin::SansSautFinal);
+  écrireImpératif(é.boîte(11), Forme::rouge(t.impératif[0]), Forme::rouge(t.impératif[1]),
                   Forme::rouge(t.impératif[2]));
 }
 

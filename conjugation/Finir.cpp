@@ -27,19 +27,16 @@ void ConjuguerFinir(ÉtatConjugaison& é) {
   // Présent: haïr keeps "is", "is", "it" in the singular.
   Terminaisons présent = t({"is", "is", "it", "issons", "issez", "issent"});
   if (haïr) présent[0] = "is", présent[1] = "is", présent[2] = "it";
-  écrireSimple(é.RTB[0], é.PronomJe, formes(r, présent));
-  écrireSimple(é.RTB[1], é.PronomJe, formesFutur(radicalFutur, marque, kFutur));
-  écrireSimple(é.RTB[2], é.PronomJe, formes(r, t({"issais", "issais", "issait", "issions", "issiez", "issaient"})));
-  écrireSimple(é.RTB[3], é.PronomJe, formes(r, t({"is", "is", "it", "îmes", "îtes", "irent"})));
+  écrireSimple(é.boîte(1), é.PronomJe, formes(r, présent));
+  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(radicalFutur, marque, kFutur));
+  écrireSimple(é.boîte(3), é.PronomJe, formes(r, t({"issais", "issais", "issait", "issions", "issiez", "issaient"})));
+  écrireSimple(é.boîte(4), é.PronomJe, formes(r, t({"is", "is", "it", "îmes", "îtes", "irent"})));
 
   // maudire, conjugated on maudir, has the participle maudit.
   é.FinParticipe = haïr ? QStringLiteral("ï") : inf == "maudir" ? QStringLiteral("it") : QStringLiteral("i");
-  for (int n = 5; n <= 8; ++n) {
-    if (n >= 6) TaillePoliceComposés(é.RTB[n - 1], inf, 9);
-    écrireComposé(é.RTB[n - 1], n, Auxiliaire::Avoir, r, é.FinParticipe);
-  }
-  écrireSimple(é.RTB[8], é.PronomJe, formesFutur(radicalFutur, marque, kConditionnel));
-  écrireSubjonctif(é.RTB[9], é.PronomJe, formes(r, t({"isse", "isses", "isse", "issions", "issiez", "issent"})));
+  écrireComposés(é, Auxiliaire::Avoir, r, é.FinParticipe, 9);
+  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(radicalFutur, marque, kConditionnel));
+  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(r, t({"isse", "isses", "isse", "issions", "issiez", "issent"})));
   const Terminaisons imp = t({"", "", "", "issons", "issez", ""});
-  écrireImpératif(é.RTB[10], Forme{r, "is"}, Forme{r, imp[3]}, Forme{r, imp[4]});
+  écrireImpératif(é.boîte(11), Forme{r, "is"}, Forme{r, imp[3]}, Forme{r, imp[4]});
 }

@@ -28,17 +28,17 @@ void ConjuguerImpersonnel(ÉtatConjugaison& é) {
   };
   const QString il = QStringLiteral("il ");
 
-  écrireLigne3(é.RTB[0], Écriture().noir(il).suite(finRouge(radical("pleut", "neige", "faut"), 1)));
-  écrireLigne3(é.RTB[1], Écriture().noir(il).noir(radical("pleuv", "neige", "faud")).bleu("r").rouge("a"));
-  écrireLigne3(é.RTB[2], Écriture().noir(il).noir(radical("pleuv", "neige", "fall")).rouge("ait"));
-  écrireLigne3(é.RTB[3], Écriture().noir(il).suite(finRouge(radical("plut", "neigea", "fallut"), 2)));
+  écrireLigne3(é.boîte(1), Écriture().noir(il).suite(finRouge(radical("pleut", "neige", "faut"), 1)));
+  écrireLigne3(é.boîte(2), Écriture().noir(il).noir(radical("pleuv", "neige", "faud")).bleu("r").rouge("a"));
+  écrireLigne3(é.boîte(3), Écriture().noir(il).noir(radical("pleuv", "neige", "fall")).rouge("ait"));
+  écrireLigne3(é.boîte(4), Écriture().noir(il).suite(finRouge(radical("plut", "neigea", "fallut"), 2)));
   const char* auxiliaires[4] = {"a", "aura", "avait", "eut"};
   for (int n = 5; n <= 8; ++n) {
-    if (n == 6) é.RTB[5].taille = 12;
-    écrireLigne3(é.RTB[n - 1], Écriture().noir(il).magenta(auxiliaires[n - 5]).noir(" ")
+    if (n == 6) é.boîte(6).taille = 12;
+    écrireLigne3(é.boîte(n), Écriture().noir(il).magenta(auxiliaires[n - 5]).noir(" ")
                                    .suite(finRouge(radical("plu", "neigé", "fallu"), 1)));
   }
-  écrireLigne3(é.RTB[8], Écriture().noir(il).noir(radical("pleuv", "neige", "faud")).bleu("r").rouge("ait"));
-  écrireLigne3(é.RTB[9], Écriture().noir("qu'il ").noir(radical("pleuv", "neig", "faill")).rouge("e"));
-  écrireInusité(é.RTB[10], kInusité22);
+  écrireLigne3(é.boîte(9), Écriture().noir(il).noir(radical("pleuv", "neige", "faud")).bleu("r").rouge("ait"));
+  écrireLigne3(é.boîte(10), Écriture().noir("qu'il ").noir(radical("pleuv", "neig", "faill")).rouge("e"));
+  écrireInusité(é.boîte(11), kInusité22);
 }

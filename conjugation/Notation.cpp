@@ -51,8 +51,9 @@ QString notationBoîte(const Boîte& b, int numéro) {
     ligne += t[i];
   }
   fermer();
-  // A trailing CR LF leaves one empty last line, which is not shown.
-  if (!(t.endsWith(kFinLigne) && ligne.isEmpty()) && !t.isEmpty()) lignes << ligne;
+  // Every line is shown, so a text that ends with CR LF shows an empty last
+  // line; an empty box shows no line at all.
+  if (!t.isEmpty()) lignes << ligne;
   for (const QString& l : lignes) sortie += l + '\n';
   return sortie;
 }

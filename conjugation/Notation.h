@@ -12,8 +12,9 @@
 
 using Tableau = std::array<Boîte, 11>;
 
-// "RTBn SIZE" then the box's lines (split at CR LF; one final empty line
-// from a trailing CR LF is dropped), each ended by "\n".
+// "RTBn SIZE" then the box's lines, split at CR LF, each ended by "\n": a
+// text that ends with CR LF shows an empty last line, so whether a box ends
+// with a line break can be read; an empty box shows no line.
 QString notationBoîte(const Boîte& boîte, int numéro);
 // The 11 boxes, RTB1 to RTB11.
 QString notationTableau(const Tableau& boîtes);

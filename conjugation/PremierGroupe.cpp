@@ -40,20 +40,16 @@ void écrireTable(ÉtatConjugaison& état, const QString& pronomJe, const Radica
   const auto simple = [&](const char* fin) { return Forme{r.simple, fin}; };
   const auto ao = [&](const char* fin) { return Forme{r.ao, fin, r.e, Couleur::Auxiliaire}; };
 
-  écrireSimple(état.RTB[0], pronomJe, {{fort("e"), fort("es"), fort("e"), ao("ons"), simple("ez"), fort("ent")}});
-  écrireSimple(état.RTB[1], pronomJe, formesFutur(r.futur, r.marqueur, kFutur));
-  écrireSimple(état.RTB[2], pronomJe,
+  écrireSimple(état.boîte(1), pronomJe, {{fort("e"), fort("es"), fort("e"), ao("ons"), simple("ez"), fort("ent")}});
+  écrireSimple(état.boîte(2), pronomJe, formesFutur(r.futur, r.marqueur, kFutur));
+  écrireSimple(état.boîte(3), pronomJe,
                {{ao("ais"), ao("ais"), ao("ait"), simple("ions"), simple("iez"), ao("aient")}});
-  écrireSimple(état.RTB[3], pronomJe, {{ao("ai"), ao("as"), ao("a"), ao("âmes"), ao("âtes"), simple("èrent")}});
-  for (int temps = 0; temps < 4; ++temps) {
-    Boîte& boîte = état.RTB[4 + temps];
-    if (temps > 0) TaillePoliceComposés(boîte, état.Infinitif, 9);
-    écrireComposé(boîte, 5 + temps, d.auxiliaire, r.simple, QStringLiteral("é"), d.finsComposés[temps]);
-  }
-  écrireSimple(état.RTB[8], pronomJe, formesFutur(r.futur, r.marqueur, kConditionnel));
-  écrireSubjonctif(état.RTB[9], pronomJe,
+  écrireSimple(état.boîte(4), pronomJe, {{ao("ai"), ao("as"), ao("a"), ao("âmes"), ao("âtes"), simple("èrent")}});
+  écrireComposés(état, d.auxiliaire, r.simple, QStringLiteral("é"), 9, d.finsComposés);
+  écrireSimple(état.boîte(9), pronomJe, formesFutur(r.futur, r.marqueur, kConditionnel));
+  écrireSubjonctif(état.boîte(10), pronomJe,
                    {{fort("e"), fort("es"), fort("e"), simple("ions"), simple("iez"), fort("ent")}});
-  écrireImpératif(état.RTB[10], fort("e"), ao("ons"), simple("ez"));
+  écrireImpératif(état.boîte(11), fort("e"), ao("ons"), simple("ez"));
 }
 
 // A futur stem ending in the marker "er".

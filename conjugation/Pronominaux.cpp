@@ -63,21 +63,20 @@ void écrireComposé(Boîte& boîte, int numéro, const QString& participe, Fin 
 
 void écrireTable(ÉtatConjugaison& é, const QString& avant, const std::array<double, 4>& tailles) {
   const Lignes subj = préfixesSubjonctif("je ");
-  const int simples[4] = {0, 1, 2, 3};
-  for (int k : simples) écrireSimple(é.RTB[k], kSujets, avant, kLever[k]);
+  for (int k = 0; k < 4; ++k) écrireSimple(é.boîte(k + 1), kSujets, avant, kLever[k]);
   for (int n = 5; n <= 7; ++n) {
-    é.RTB[n - 1].taille = tailles[n - 5];
-    écrireComposé(é.RTB[n - 1], n, avant + "levé", Fin::SansSautFinal);
+    é.boîte(n).taille = tailles[n - 5];
+    écrireComposé(é.boîte(n), n, avant + "levé", Fin::SansSautFinal);
   }
-  é.RTB[7].taille = tailles[3];
+  é.boîte(8).taille = tailles[3];
   é.Radical = avant + "lev";
-  écrireComposé(é.RTB[7], 8, é.Radical + "é", Fin::AvecSautFinal);
-  écrireSimple(é.RTB[8], kSujets, avant, kLever[4]);
-  écrireSimple(é.RTB[9], subj, avant, kLever[5]);
+  écrireComposé(é.boîte(8), 8, é.Radical + "é", Fin::AvecSautFinal);
+  écrireSimple(é.boîte(9), kSujets, avant, kLever[4]);
+  écrireSimple(é.boîte(10), subj, avant, kLever[5]);
   Écriture imp;
   imp.ligne().noir(avant + "lève-").bleu("toi").ligne().ligne();
   imp.noir(avant + "levons-").bleu("nous").ligne().noir(avant + "levez-").bleu("vous").ligne();
-  imp.dans(é.RTB[10]);
+  imp.dans(é.boîte(11));
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Builds the program, its tools and its tests in build/ (incremental).
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, caps the number of parallel jobs.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$racine" -B "$racine/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$racine/build" --parallel "$(nproc)"
+journal="$(mktemp)"
+trap 'rm -f "$journal"' EXIT
+if ! cmake -S "$racine" -B "$racine/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$journal" 2>&1; then
+  cat "$journal" >&2
+  exit 1
+fi
+cmake --build "$racine/build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -27,4 +27,4 @@ if [ "$(id -u)" -eq 0 ] && command -v cupsd >/dev/null && [ -x /usr/lib/cups/bac
   if cupsreject TempiraRefus >/dev/null 2>&1; then export TEMPIRA_CUPS_REFUS=TempiraRefus; fi
 fi
 cd "$racine/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --timeout 300

@@ -56,10 +56,27 @@ TEST(Aiguilleur, VingtCinqTestsDansLeurOrdre) {
 }
 
 TEST(Aiguilleur, UnTestSansModèleOuSansTestNÉcritRien) {
-  // clore: no test; repartir, prendre: models not built yet; choir, seoir and
-  // oir: -oir words too short for the recevoir model.
-  for (const char* mot : {"clore", "foutre", "repartir", "prendre", "choir", "seoir", "oir", "re", "gésir"})
+  // clore: no test; choir, seoir and oir: -oir words too short for the
+  // recevoir model.
+  for (const char* mot : {"clore", "foutre", "choir", "seoir", "oir", "re", "gésir"})
     EXPECT_TRUE(rienÉcrit(conjuguerLigne(QString::fromUtf8(mot)))) << mot;
+}
+
+TEST(Aiguilleur, ChaqueTestAUnModèle) {
+  // The entries whose model is not built yet; a model that lands takes its
+  // name off this list, which ends empty.
+  const QStringList encoreSansModèle = {
+      "ConjuguerFaireDire", "ConjuguerPartir",   "ConjuguerMourir",    "ConjuguerFuir",
+      "ConjuguerBouillir",  "ConjuguerQuérir",   "ConjuguerVivre",     "ConjuguerCueillir",
+      "ConjuguerCourir",    "ConjuguerPeindre",  "ConjuguerRendre",    "ConjuguerNaître",
+      "ConjuguerConnaître", "ConjuguerMettre",   "ConjuguerVenir",     "ConjuguerOuvrir",
+      "ConjuguerVoir",      "ConjuguerValoir",   "ConjuguerAsseoir",   "ConjuguerRecevoir",
+      "ConjuguerBoireCroire", "ConjuguerLire",
+  };
+  QStringList sansModèle;
+  for (const TestAiguillage& t : testsAiguillage())
+    if (!t.modèle) sansModèle << QString::fromUtf8(t.entrée);
+  EXPECT_EQ(sansModèle, encoreSansModèle);
 }
 
 TEST(Classifieur, TroisièmeGroupeOuDeuxième) {

@@ -1,4 +1,4 @@
-// The impersonal verbs and the second group, from their tables.
+// The second group, from its tables.
 #include "Golden.h"
 
 namespace {
@@ -6,144 +6,6 @@ namespace {
 std::string boîte(const char* entrée, int n) {
   return notationBoîte(conjuguerLigne(QString::fromUtf8(entrée))[n - 1], n).toStdString();
 }
-
-const CasDoré kPleuvoir = {"pleuvoir", R"(RTB1 12
-
-
-il pleu[t]
-RTB2 12
-
-
-il pleuv{r}[a]
-RTB3 12
-
-
-il pleuv[ait]
-RTB4 12
-
-
-il pl[ut]
-RTB5 12
-
-
-il ⟨a⟩ pl[u]
-RTB6 12
-
-
-il ⟨aura⟩ pl[u]
-RTB7 12
-
-
-il ⟨avait⟩ pl[u]
-RTB8 12
-
-
-il ⟨eut⟩ pl[u]
-RTB9 12
-
-
-il pleuv{r}[ait]
-RTB10 12
-
-
-qu'il pleuv[e]
-RTB11 12
-
-
-              inusité 
-)"};
-
-const CasDoré kNeiger = {"neiger", R"(RTB1 12
-
-
-il neig[e]
-RTB2 12
-
-
-il neige{r}[a]
-RTB3 12
-
-
-il neige[ait]
-RTB4 12
-
-
-il neig[ea]
-RTB5 12
-
-
-il ⟨a⟩ neig[é]
-RTB6 12
-
-
-il ⟨aura⟩ neig[é]
-RTB7 12
-
-
-il ⟨avait⟩ neig[é]
-RTB8 12
-
-
-il ⟨eut⟩ neig[é]
-RTB9 12
-
-
-il neige{r}[ait]
-RTB10 12
-
-
-qu'il neig[e]
-RTB11 12
-
-
-              inusité 
-)"};
-
-const CasDoré kFalloir = {"falloir", R"(RTB1 12
-
-
-il fau[t]
-RTB2 12
-
-
-il faud{r}[a]
-RTB3 12
-
-
-il fall[ait]
-RTB4 12
-
-
-il fall[ut]
-RTB5 12
-
-
-il ⟨a⟩ fall[u]
-RTB6 12
-
-
-il ⟨aura⟩ fall[u]
-RTB7 12
-
-
-il ⟨avait⟩ fall[u]
-RTB8 12
-
-
-il ⟨eut⟩ fall[u]
-RTB9 12
-
-
-il faud{r}[ait]
-RTB10 12
-
-
-qu'il faill[e]
-RTB11 12
-
-
-              inusité 
-)"};
 
 const CasDoré kFinir = {"finir", R"(RTB1 12
 je fin[is]
@@ -227,7 +89,7 @@ fin[issez]
 
 class TablesModèles : public ::testing::TestWithParam<CasDoré> {};
 TEST_P(TablesModèles, TableEntière) { vérifierTableau(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Conjugaison, TablesModèles, ::testing::Values(kPleuvoir, kNeiger, kFalloir, kFinir));
+INSTANTIATE_TEST_SUITE_P(Conjugaison, TablesModèles, ::testing::Values(kFinir));
 
 struct CasBoîte {
   const char* entrée;

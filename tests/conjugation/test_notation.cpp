@@ -3,12 +3,14 @@
 #include "Ecritures.h"
 #include "Notation.h"
 
-TEST(Notation, UneCouleurParPaireDeMarquesEtLeSautFinalOmis) {
+TEST(Notation, UneCouleurParPaireDeMarquesEtLeSautFinalVisible) {
   Boîte b;
   b.taille = 11.25;
   Écriture().noir("je ").noir("chant").bleu("er").rouge("ai").ligne()
       .magenta("ai").rouge("é").rouge("(e)").ligne().ligne().noir("x").ligne().dans(b);
-  EXPECT_EQ(notationBoîte(b, 6).toStdString(), "RTB6 11.25\nje chant{er}[ai]\n⟨ai⟩[é(e)]\n\nx\n");
+  EXPECT_EQ(notationBoîte(b, 6).toStdString(), "RTB6 11.25\nje chant{er}[ai]\n⟨ai⟩[é(e)]\n\nx\n\n");
+  b.remplacer("a\r\nb");
+  EXPECT_EQ(notationBoîte(b, 6).toStdString(), "RTB6 11.25\na\nb\n");
 }
 
 TEST(Notation, UneCouleurQuiPasseLaFinDeLigneSeFermeEtReprend) {
@@ -24,7 +26,7 @@ TEST(Notation, BoîteVideEtLigneVide) {
   EXPECT_EQ(notationBoîte(vide, 2).toStdString(), "RTB2 20\n");
   Boîte saut;
   saut.remplacer("\r\n");
-  EXPECT_EQ(notationBoîte(saut, 3).toStdString(), "RTB3 12\n\n");
+  EXPECT_EQ(notationBoîte(saut, 3).toStdString(), "RTB3 12\n\n\n");
 }
 
 TEST(Écritures, CoupesSûresSurLesMotsCourts) {

@@ -1,6 +1,8 @@
 // conjuguer [infinitif...]: for each infinitive given as an argument, or
 // else for each line of standard input (UTF-8), prints "### " and the input,
-// then the 11 boxes as a freshly opened conjugation-table window shows them.
+// then the 11 boxes as a freshly opened conjugation-table window shows them;
+// the window's fields live on from one infinitive to the next, as they do
+// for the whole run of the program.
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
@@ -14,8 +16,9 @@ int main(int argc, char** argv) {
   const bool depuisEntrée = entrées.isEmpty();
   QTextStream sortie(stdout);
   sortie.setEncoding(QStringConverter::Utf8);
+  ÉtatConjugaison état;
   auto conjuguer = [&](const QString& ligne) {
-    sortie << "### " << ligne << '\n' << notationTableau(conjuguerLigne(ligne));
+    sortie << "### " << ligne << '\n' << notationTableau(ouvrirSur(ligne, état).boîtes);
   };
   if (!depuisEntrée) {
     for (const QString& e : entrées) conjuguer(e);
