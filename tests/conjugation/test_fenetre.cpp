@@ -42,9 +42,17 @@ class FenêtreConjugTest : public DossierTest {
     for (int i = 0; i < 11; ++i) t[i] = boîteAffichée(w->RTB[i]);
     return notationTableau(t).toStdString();
   }
-  static std::string attendu(const char* ligne) {
-    return notationTableau(conjuguerLigne(QString::fromUtf8(ligne))).toStdString();
+  // The engine's boxes as the window draws them: a final line break adds
+  // nothing that can be seen and is not drawn.
+  static std::string dessiné(Tableau t) {
+    for (Boîte& b : t)
+      if (b.texte.endsWith(kFinLigne)) {
+        b.texte.chop(2);
+        b.couleurs.resize(b.texte.size());
+      }
+    return notationTableau(t).toStdString();
   }
+  static std::string attendu(const char* ligne) { return dessiné(conjuguerLigne(QString::fromUtf8(ligne))); }
   struct Visibles {
     bool vpron, label1, verbe, label2, bouton;
     bool operator==(const Visibles&) const = default;
@@ -99,7 +107,7 @@ TEST_F(FenêtreConjugTest, TablePronominaleEtBoutonDuVerbeNu) {
   // punir's table, with RTB5 kept at the pronominal table's 11 points.
   Tableau t = conjuguerLigne("punir");
   t[4].taille = 11;
-  EXPECT_EQ(affiché(w), notationTableau(t).toStdString());
+  EXPECT_EQ(affiché(w), dessiné(t));
 }
 
 TEST_F(FenêtreConjugTest, NonVerbe) {

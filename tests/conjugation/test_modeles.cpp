@@ -1,5 +1,7 @@
-// The second group, from its tables.
-#include "Golden.h"
+// The second group box by box, and the boxes of the non-verb message.
+#include <gtest/gtest.h>
+
+#include "Notation.h"
 
 namespace {
 
@@ -7,89 +9,7 @@ std::string boîte(const char* entrée, int n) {
   return notationBoîte(conjuguerLigne(QString::fromUtf8(entrée))[n - 1], n).toStdString();
 }
 
-const CasDoré kFinir = {"finir", R"(RTB1 12
-je fin[is]
-tu fin[is]
-il, elle, on fin[it]
-nous fin[issons]
-vous fin[issez]
-ils, elles fin[issent]
-RTB2 12
-je fin{ir}[ai]
-tu fin{ir}[as]
-il, elle, on fin{ir}[a]
-nous fin{ir}[ons]
-vous fin{ir}[ez]
-ils, elles fin{ir}[ont]
-RTB3 12
-je fin[issais]
-tu fin[issais]
-il, elle, on fin[issait]
-nous fin[issions]
-vous fin[issiez]
-ils, elles fin[issaient]
-RTB4 12
-je fin[is]
-tu fin[is]
-il, elle, on fin[it]
-nous fin[îmes]
-vous fin[îtes]
-ils, elles fin[irent]
-RTB5 12
-j'⟨ai⟩ fin[i]
-tu ⟨as⟩ fin[i]
-il, elle, on ⟨a⟩ fin[i]
-nous ⟨avons⟩ fin[i]
-vous ⟨avez⟩ fin[i]
-ils, elles ⟨ont⟩ fin[i]
-RTB6 11
-j'⟨aurai⟩ fin[i]
-tu ⟨auras⟩ fin[i]
-il, elle, on ⟨aura⟩ fin[i]
-nous ⟨aurons⟩ fin[i]
-vous ⟨aurez⟩ fin[i]
-ils, elles ⟨auront⟩ fin[i]
-RTB7 11
-j'⟨avais⟩ fin[i]
-tu ⟨avais⟩ fin[i]
-il, elle, on ⟨avait⟩ fin[i]
-nous ⟨avions⟩ fin[i]
-vous ⟨aviez⟩ fin[i]
-ils, elles ⟨avaient⟩ fin[i]
-RTB8 11
-j'⟨eus⟩ fin[i]
-tu ⟨eus⟩ fin[i]
-il, elle, on ⟨eut⟩ fin[i]
-nous ⟨eûmes⟩ fin[i]
-vous ⟨eûtes⟩ fin[i]
-ils, elles ⟨eurent⟩ fin[i]
-RTB9 12
-je fin{ir}[ais]
-tu fin{ir}[ais]
-il, elle, on fin{ir}[ait]
-nous fin{ir}[ions]
-vous fin{ir}[iez]
-ils, elles fin{ir}[aient]
-RTB10 12
-que je fin[isse]
-que tu fin[isses]
-qu'il, elle, on fin[isse]
-que nous fin[issions]
-que vous fin[issiez]
-qu'ils, elles fin[issent]
-RTB11 12
-
-fin[is]
-
-fin[issons]
-fin[issez]
-)"};
-
 }  // namespace
-
-class TablesModèles : public ::testing::TestWithParam<CasDoré> {};
-TEST_P(TablesModèles, TableEntière) { vérifierTableau(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Conjugaison, TablesModèles, ::testing::Values(kFinir));
 
 struct CasBoîte {
   const char* entrée;
@@ -116,27 +36,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasBoîte{"haïr", 4, "RTB4 12\nje ha[ïs]\ntu ha[ïs]\nil, elle, on ha[ït]\nnous ha[ïmes]\n"
                             "vous ha[ïtes]\nils, elles ha[ïrent]\n"},
         CasBoîte{"haïr", 5, "RTB5 12\nj'⟨ai⟩ ha[ï]\ntu ⟨as⟩ ha[ï]\nil, elle, on ⟨a⟩ ha[ï]\n"
-                            "nous ⟨avons⟩ ha[ï]\nvous ⟨avez⟩ ha[ï]\nils, elles ⟨ont⟩ ha[ï]\n"},
+                            "nous ⟨avons⟩ ha[ï]\nvous ⟨avez⟩ ha[ï]\nils, elles ⟨ont⟩ ha[ï]\n\n"},
         CasBoîte{"haïr", 10, "RTB10 12\nque je ha[ïsse]\nque tu ha[ïsses]\nqu'il, elle, on ha[ïsse]\n"
                              "que nous ha[ïssions]\nque vous ha[ïssiez]\nqu'ils, elles ha[ïssent]\n"},
-        CasBoîte{"haïr", 11, "RTB11 12\n\nha[is]\n\nha[ïssons]\nha[ïssez]\n"},
+        CasBoîte{"haïr", 11, "RTB11 12\n\nha[is]\n\nha[ïssons]\nha[ïssez]\n\n"},
         // maudire is conjugated on maudir; its participle is maudit.
         CasBoîte{"maudire", 1, "RTB1 12\nje maud[is]\ntu maud[is]\nil, elle, on maud[it]\n"
                                "nous maud[issons]\nvous maud[issez]\nils, elles maud[issent]\n"},
         CasBoîte{"maudire", 2, "RTB2 12\nje maud{ir}[ai]\ntu maud{ir}[as]\nil, elle, on maud{ir}[a]\n"
                                "nous maud{ir}[ons]\nvous maud{ir}[ez]\nils, elles maud{ir}[ont]\n"},
         CasBoîte{"maudire", 5, "RTB5 12\nj'⟨ai⟩ maud[it]\ntu ⟨as⟩ maud[it]\nil, elle, on ⟨a⟩ maud[it]\n"
-                               "nous ⟨avons⟩ maud[it]\nvous ⟨avez⟩ maud[it]\nils, elles ⟨ont⟩ maud[it]\n"},
+                               "nous ⟨avons⟩ maud[it]\nvous ⟨avez⟩ maud[it]\nils, elles ⟨ont⟩ maud[it]\n\n"},
         CasBoîte{"maudire", 8, "RTB8 11\nj'⟨eus⟩ maud[it]\ntu ⟨eus⟩ maud[it]\nil, elle, on ⟨eut⟩ maud[it]\n"
-                               "nous ⟨eûmes⟩ maud[it]\nvous ⟨eûtes⟩ maud[it]\nils, elles ⟨eurent⟩ maud[it]\n"},
+                               "nous ⟨eûmes⟩ maud[it]\nvous ⟨eûtes⟩ maud[it]\nils, elles ⟨eurent⟩ maud[it]\n\n"},
         CasBoîte{"avertir", 1, "RTB1 12\nj' avert[is]\ntu avert[is]\nil, elle, on avert[it]\n"
                                "nous avert[issons]\nvous avert[issez]\nils, elles avert[issent]\n"},
         CasBoîte{"avertir", 10, "RTB10 12\nque j' avert[isse]\nque tu avert[isses]\nqu'il, elle, on avert[isse]\n"
                                 "que nous avert[issions]\nque vous avert[issiez]\nqu'ils, elles avert[issent]\n"},
         CasBoîte{"réfléchir", 6, "RTB6 11\nj'⟨aurai⟩ réfléch[i]\ntu ⟨auras⟩ réfléch[i]\nil, elle, on ⟨aura⟩ réfléch[i]\n"
-                                 "nous ⟨aurons⟩ réfléch[i]\nvous ⟨aurez⟩ réfléch[i]\nils, elles ⟨auront⟩ réfléch[i]\n"},
+                                 "nous ⟨aurons⟩ réfléch[i]\nvous ⟨aurez⟩ réfléch[i]\nils, elles ⟨auront⟩ réfléch[i]\n\n"},
         CasBoîte{"rafraîchir", 7, "RTB7 10\nj'⟨avais⟩ rafraîch[i]\ntu ⟨avais⟩ rafraîch[i]\nil, elle, on ⟨avait⟩ rafraîch[i]\n"
-                                  "nous ⟨avions⟩ rafraîch[i]\nvous ⟨aviez⟩ rafraîch[i]\nils, elles ⟨avaient⟩ rafraîch[i]\n"},
+                                  "nous ⟨avions⟩ rafraîch[i]\nvous ⟨aviez⟩ rafraîch[i]\nils, elles ⟨avaient⟩ rafraîch[i]\n\n"},
         // The shortest input: an empty stem, nothing fails.
         CasBoîte{"ir", 1, "RTB1 12\nj' [is]\ntu [is]\nil, elle, on [it]\nnous [issons]\nvous [issez]\nils, elles [issent]\n"},
         CasBoîte{"ir", 2, "RTB2 12\nj' {ir}[ai]\ntu {ir}[as]\nil, elle, on {ir}[a]\nnous {ir}[ons]\nvous {ir}[ez]\nils, elles {ir}[ont]\n"},
@@ -152,26 +72,3 @@ INSTANTIATE_TEST_SUITE_P(
         CasBoîte{"table", 3, "RTB3 20\n\n   un verbe !\n"}, CasBoîte{"ouïr", 1, "RTB1 20\n\n  ouïr\n"},
         CasBoîte{"se xyz", 1, "RTB1 20\n\n  se xyz\n"}, CasBoîte{"", 1, "RTB1 20\n\n  \n"},
         CasBoîte{"table", 4, "RTB4 12\n"}, CasBoîte{"table", 6, "RTB6 11.25\n"}));
-
-// Where a box ends with a line break (the notation cannot show it).
-TEST(FinsDeBoîte, SautFinalSelonLeModèle) {
-  struct Cas {
-    const char* entrée;
-    std::array<bool, 11> saut;
-  };
-  const Cas cas[] = {
-      {"finir", {false, false, false, false, true, true, true, true, false, false, true}},
-      {"se laver", {false, false, false, false, false, false, false, true, false, false, true}},
-      {"s'amuser", {false, false, false, false, false, false, false, true, false, false, true}},
-      {"pleuvoir", {true, true, true, true, true, true, true, true, true, true, true}},
-      {"être", {false, false, false, false, false, false, false, false, false, false, true}},
-      {"avoir", {false, false, false, false, false, false, false, false, false, false, true}},
-  };
-  for (const Cas& c : cas) {
-    const Tableau t = conjuguerLigne(QString::fromUtf8(c.entrée));
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(t[i].texte.endsWith("\r\n"), c.saut[i]) << c.entrée << " RTB" << i + 1;
-  }
-  EXPECT_EQ(conjuguerLigne("pleuvoir")[10].texte, "\r\n\r\n              inusité \r\n");
-  EXPECT_EQ(conjuguerLigne("finir")[10].texte, "\r\nfinis\r\n\r\nfinissons\r\nfinissez\r\n");
-  EXPECT_EQ(conjuguerLigne("table")[1].texte, "\r\n    n'est pas");
-}

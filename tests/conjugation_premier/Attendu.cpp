@@ -30,13 +30,14 @@ QString boîteSimple(int n, const QStringList& préfixes, const QString& premier
   return s;
 }
 
-QString boîteComposée(int n, bool être, const QString& participe, double points) {
+QString boîteComposée(int n, bool être, const QString& participe, double points, bool finDeLigne) {
   QString s = QStringLiteral("RTB%1 %2\n").arg(n).arg(taille(points));
   for (int i = 0; i < 6; ++i) {
     const QStringList p = (être ? kÊtre : kAvoir)[n - 5][i].split('|');
     const QString fin = !être ? QStringLiteral("é") : i < 3 ? QStringLiteral("é(e)") : QStringLiteral("é(e)s");
     s += p[0] + QStringLiteral("⟨") + p[1] + QStringLiteral("⟩ ") + participe + '[' + fin + "]\n";
   }
+  if (finDeLigne) s += '\n';
   return s;
 }
 
@@ -54,16 +55,17 @@ QString tableAttendue(const QString& pronomJe, const Formes& f, double tailleCom
   s += boîteSimple(2, kPersonnes, pronomJe, f.futur);
   s += boîteSimple(3, kPersonnes, pronomJe, f.imparfait);
   s += boîteSimple(4, kPersonnes, pronomJe, f.passé);
-  s += boîteComposée(5, f.être, f.participe, 12);
-  for (int n = 6; n <= 8; ++n) s += boîteComposée(n, f.être, f.participe, tailleComposés);
+  s += boîteComposée(5, f.être, f.participe, 12, f.fins[0]);
+  for (int n = 6; n <= 8; ++n) s += boîteComposée(n, f.être, f.participe, tailleComposés, f.fins[n - 5]);
   s += boîteSimple(9, kPersonnes, pronomJe, f.conditionnel);
   s += boîteSimple(10, kSubjonctif, pronomJe, f.subjonctif);
   const QStringList imp = f.impératif.split(' ');
-  s += QStringLiteral("RTB11 12\n\n") + imp.value(0) + "\n\n" + imp.value(1) + '\n' + imp.value(2) + '\n';
+  s += QStringLiteral("RTB11 12\n\n") + imp.value(0) + "\n\n" + imp.value(1) + '\n' + imp.value(2) + "\n\n";
   return s;
 }
 
-Formes paradigme(const QString& fort, const QString& simple, const QString& ao, const QString& futur, bool être) {
+Formes paradigme(const QString& fort, const QString& simple, const QString& ao, const QString& futur, bool être,
+                 const FinsComposés& fins) {
   Formes f;
   const QString m = QStringLiteral("%1[%2]");
   f.présent = QStringList{formes(m, fort, {"e", "es", "e"}), formes(m, ao, {"ons"}), formes(m, simple, {"ez"}),
@@ -78,5 +80,6 @@ Formes paradigme(const QString& fort, const QString& simple, const QString& ao, 
   f.impératif = QStringList{formes(m, fort, {"e"}), formes(m, ao, {"ons"}), formes(m, simple, {"ez"})}.join(' ');
   f.participe = simple;
   f.être = être;
+  f.fins = fins;
   return f;
 }

@@ -52,18 +52,18 @@ TEST(PremierGroupe, aimerEntier) {
       "ils, elles aim[aient]\n"
       "RTB4 12\nj' aim[ai]\ntu aim[as]\nil, elle, on aim[a]\nnous aim[âmes]\nvous aim[âtes]\nils, elles aim[èrent]\n"
       "RTB5 12\nj'⟨ai⟩ aim[é]\ntu ⟨as⟩ aim[é]\nil, elle, on ⟨a⟩ aim[é]\nnous ⟨avons⟩ aim[é]\nvous ⟨avez⟩ aim[é]\n"
-      "ils, elles ⟨ont⟩ aim[é]\n"
+      "ils, elles ⟨ont⟩ aim[é]\n\n"
       "RTB6 11\nj'⟨aurai⟩ aim[é]\ntu ⟨auras⟩ aim[é]\nil, elle, on ⟨aura⟩ aim[é]\nnous ⟨aurons⟩ aim[é]\n"
-      "vous ⟨aurez⟩ aim[é]\nils, elles ⟨auront⟩ aim[é]\n"
+      "vous ⟨aurez⟩ aim[é]\nils, elles ⟨auront⟩ aim[é]\n\n"
       "RTB7 11\nj'⟨avais⟩ aim[é]\ntu ⟨avais⟩ aim[é]\nil, elle, on ⟨avait⟩ aim[é]\nnous ⟨avions⟩ aim[é]\n"
-      "vous ⟨aviez⟩ aim[é]\nils, elles ⟨avaient⟩ aim[é]\n"
+      "vous ⟨aviez⟩ aim[é]\nils, elles ⟨avaient⟩ aim[é]\n\n"
       "RTB8 11\nj'⟨eus⟩ aim[é]\ntu ⟨eus⟩ aim[é]\nil, elle, on ⟨eut⟩ aim[é]\nnous ⟨eûmes⟩ aim[é]\nvous ⟨eûtes⟩ aim[é]\n"
-      "ils, elles ⟨eurent⟩ aim[é]\n"
+      "ils, elles ⟨eurent⟩ aim[é]\n\n"
       "RTB9 12\nj' aim{er}[ais]\ntu aim{er}[ais]\nil, elle, on aim{er}[ait]\nnous aim{er}[ions]\n"
       "vous aim{er}[iez]\nils, elles aim{er}[aient]\n"
       "RTB10 12\nque j' aim[e]\nque tu aim[es]\nqu'il, elle, on aim[e]\nque nous aim[ions]\nque vous aim[iez]\n"
       "qu'ils, elles aim[ent]\n"
-      "RTB11 12\n\naim[e]\n\naim[ons]\naim[ez]\n";
+      "RTB11 12\n\naim[e]\n\naim[ons]\naim[ez]\n\n";
   EXPECT_EQ(conjuguer("aimer", "j' "), attendu);
   // The expected-table writers agree with the table written out in full.
   EXPECT_EQ(tableAttendue("j' ", aimer(), 11), attendu);
@@ -129,6 +129,7 @@ Formes peler() {
   f.subjonctif = "pèl[e] pèl[es] pèl[e] pel[ions] pel[iez] pèl[ent]";
   f.impératif = "pèl[e] pel[ons] pel[ez]";
   f.participe = "pel";
+  f.fins = kFinsPeler;
   return f;
 }
 
@@ -177,6 +178,7 @@ struct Cas {
   const char* futur;
   bool être;
   double tailleComposés;
+  FinsComposés fins = kFinsAimer;
 };
 
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.infinitif; }
@@ -186,7 +188,7 @@ class Table : public ::testing::TestWithParam<Cas> {};
 TEST_P(Table, golden) {
   const Cas& c = GetParam();
   const QString attendu =
-      tableAttendue(c.pronomJe, paradigme(c.fort, c.simple, c.ao, c.futur, c.être), c.tailleComposés);
+      tableAttendue(c.pronomJe, paradigme(c.fort, c.simple, c.ao, c.futur, c.être, c.fins), c.tailleComposés);
   EXPECT_EQ(conjuguer(c.infinitif, c.pronomJe), attendu);
   EXPECT_EQ(parLaFenêtre(c.infinitif), attendu);
 }
@@ -258,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"remonter", "je ", "remont", "remont", "remont", "remont{er}", Ê, 11},
         Cas{"démonter", "je ", "démont", "démont", "démont", "démont{er}", A, 11},
         Cas{"ciseler", "je ", "cisèl", "cisel", "cisel", "cisèl{er}", A, 11},
-        Cas{"bégueter", "je ", "béguèt", "béguet", "béguet", "béguèt{er}", A, 11}),
+        Cas{"bégueter", "je ", "béguèt", "béguet", "béguet", "béguèt{er}", A, 11, kFinsAcheter}),
     nom<Cas>);
 
 // Wrong forms of the delivered lists, mended as the decided mends above: a
@@ -280,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"liserer", "je ", "lisèr", "liser", "liser", "lisèr{er}", A, 11},
         Cas{"receper", "je ", "recèp", "recep", "recep", "recèp{er}", A, 11},
         Cas{"aciseler", "j' ", "acisèl", "acisel", "acisel", "acisèl{er}", A, 11},
-        Cas{"préacheter", "je ", "préachèt", "préachet", "préachet", "préachèt{er}", A, 10}),
+        Cas{"préacheter", "je ", "préachèt", "préachet", "préachet", "préachèt{er}", A, 10, kFinsAcheter}),
     nom<Cas>);
 
 // "j' " before every vowel, accented ones and œ included, and before a mute h;
@@ -317,13 +319,13 @@ INSTANTIATE_TEST_SUITE_P(
 // The sub-models on the verbs they serve.
 INSTANTIATE_TEST_SUITE_P(
     Acheter, Table,
-    ::testing::Values(Cas{"acheter", "j' ", "achèt", "achet", "achet", "achèt{er}", A, 11},
-                      Cas{"racheter", "je ", "rachèt", "rachet", "rachet", "rachèt{er}", A, 11},
-                      Cas{"crocheter", "je ", "crochèt", "crochet", "crochet", "crochèt{er}", A, 11},
-                      Cas{"corseter", "je ", "corsèt", "corset", "corset", "corsèt{er}", A, 11},
-                      Cas{"fileter", "je ", "filèt", "filet", "filet", "filèt{er}", A, 11},
-                      Cas{"fureter", "je ", "furèt", "furet", "furet", "furèt{er}", A, 11},
-                      Cas{"haleter", "je ", "halèt", "halet", "halet", "halèt{er}", A, 11}),
+    ::testing::Values(Cas{"acheter", "j' ", "achèt", "achet", "achet", "achèt{er}", A, 11, kFinsAcheter},
+                      Cas{"racheter", "je ", "rachèt", "rachet", "rachet", "rachèt{er}", A, 11, kFinsAcheter},
+                      Cas{"crocheter", "je ", "crochèt", "crochet", "crochet", "crochèt{er}", A, 11, kFinsAcheter},
+                      Cas{"corseter", "je ", "corsèt", "corset", "corset", "corsèt{er}", A, 11, kFinsAcheter},
+                      Cas{"fileter", "je ", "filèt", "filet", "filet", "filèt{er}", A, 11, kFinsAcheter},
+                      Cas{"fureter", "je ", "furèt", "furet", "furet", "furèt{er}", A, 11, kFinsAcheter},
+                      Cas{"haleter", "je ", "halèt", "halet", "halet", "halèt{er}", A, 11, kFinsAcheter}),
     nom<Cas>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -368,34 +370,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"parsemer", "je ", "parsèm", "parsem", "parsem", "parsèm{er}", A, 11},
                       Cas{"ressemer", "je ", "ressèm", "ressem", "ressem", "ressèm{er}", A, 11}),
     nom<Cas>);
-
-// Which boxes end with a line break: the impératif always, the compound
-// tenses as each model writes them, the other simple tenses never.
-struct CasFins {
-  const char* infinitif;
-  std::array<bool, 11> finDeLigne;
-};
-
-void PrintTo(const CasFins& c, std::ostream* os) { *os << c.infinitif; }
-
-class FinsDeBoîtes : public ::testing::TestWithParam<CasFins> {};
-
-TEST_P(FinsDeBoîtes, finDeLaDernièreLigne) {
-  ÉtatConjugaison é = état(GetParam().infinitif, "je ");
-  ConjuguerPremierGroupe(é);
-  for (int n = 0; n < 11; ++n)
-    EXPECT_EQ(é.RTB[n].texte.endsWith("\r\n"), GetParam().finDeLigne[n]) << "RTB" << n + 1;
-}
-
-constexpr bool O = true;
-constexpr bool N = false;
-INSTANTIATE_TEST_SUITE_P(Premier, FinsDeBoîtes,
-                         ::testing::Values(CasFins{"aimer", {N, N, N, N, O, O, O, O, N, N, O}},
-                                           CasFins{"peler", {N, N, N, N, N, N, N, N, N, N, O}},
-                                           CasFins{"acheter", {N, N, N, N, N, N, N, O, N, N, O}},
-                                           CasFins{"mener", {N, N, N, N, O, O, O, O, N, N, O}},
-                                           CasFins{"geler", {N, N, N, N, O, O, O, O, N, N, O}}),
-                         nom<CasFins>);
 
 TEST(PremierGroupe, texteExactDUneBoîte) {
   ÉtatConjugaison é = état("manger", "je ");

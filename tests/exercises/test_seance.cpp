@@ -1,6 +1,8 @@
 // The run logic on its own: outcomes, points and counters of one question.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Seance.h"
 
 using exercice::Issue;
@@ -94,6 +96,33 @@ TEST(Séance, UnNouveauDépartRemetToutÀZéroEtLePoolComplet) {
   s.tirer(0.999);
   EXPECT_EQ(s.phrase().Réponse, QStringLiteral("15"));
   EXPECT_EQ(s.valider(QStringLiteral("15"), QString()), Issue::PremierEssai);
+}
+
+// Fifteen draws take each of the 15 sentences exactly once, whatever mix of
+// the lowest and the highest random values the draw gets.
+TEST(Séance, QuinzeTiragesPrennentChaquePhraseUneFois) {
+  constexpr double bas = 0.0, haut = 0.9999999;
+  const std::vector<std::vector<double>> suites = {
+      std::vector<double>(15, bas),
+      std::vector<double>(15, haut),
+      {bas, haut, bas, haut, bas, haut, bas, haut, bas, haut, bas, haut, bas, haut, bas},
+      {haut, haut, haut, bas, bas, bas, 0.5, haut, bas, 0.5, haut, bas, haut, bas, 0.5},
+      {0.5, 0.5, bas, bas, haut, haut, 0.25, 0.75, bas, haut, 0.5, bas, haut, bas, haut},
+  };
+  for (std::size_t n = 0; n < suites.size(); ++n) {
+    exercice::DonnéesExercice d;
+    for (int k = 0; k < 15; ++k) d.phrases[k].Réponse = QString::number(k + 1);
+    Séance s;
+    s.remplir(d);
+    s.commencer();
+    QStringList tirées;
+    for (double r : suites[n]) tirées << s.tirer(r).Réponse;
+    tirées.sort();
+    QStringList toutes;
+    for (int k = 1; k <= 15; ++k) toutes << QString::number(k);
+    toutes.sort();
+    EXPECT_EQ(tirées, toutes) << "suite " << n;
+  }
 }
 
 }  // namespace
