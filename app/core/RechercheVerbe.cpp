@@ -33,7 +33,11 @@ QString fichierVerbesConnus(QChar initiale) {
   return QStringLiteral("conjug_vb_") + initiale + QStringLiteral(".txt");
 }
 
-bool estExclu(const QString& verbe) { return dansLaListe(kVerbesExclus, verbe).value_or(false); }
+bool estExclu(const QString& verbe) {
+  if (dansLaListe(kVerbesExclus, verbe).value_or(false)) return true;
+  const QString nu = verbeNu(verbe);
+  return nu != verbe && dansLaListe(kVerbesExclus, nu).value_or(false);
+}
 
 bool estConnu(const QString& verbe) {
   if (verbe.isEmpty()) return true;

@@ -19,8 +19,9 @@ enum class Verdict { Accepté, Exclu, Inconnu };
 // character is not a letter (no list then).
 QString fichierVerbesConnus(QChar initiale);
 
-// True when the text is a line of the exclusion list (a missing list excludes
-// nothing).
+// True when the text is a line of the exclusion list, or a pronominal text
+// whose plain verb is ("se foutre" as "foutre"); a missing list excludes
+// nothing.
 bool estExclu(const QString& verbe);
 
 // False when the list of the text's initial exists and does not hold it. A

@@ -47,6 +47,8 @@ TEST_F(Conjuguer, VerdictEtRemise) {
            Cas{"zozoter", "zozoter\r\n", ""},
            Cas{"ÉMOUVOIR", "\xe9mouvoir\r\n", ""},
            Cas{"Éclore", "", kExclu},
+           Cas{"Se clore", "", kExclu},
+           Cas{"s'éclore", "", kExclu},
            Cas{"Se laver", "se laver\r\n", ""},
            Cas{"s'aimer", "s'aimer\r\n", ""},
            Cas{"se lavez", "", kInconnu},

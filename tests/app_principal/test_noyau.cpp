@@ -170,6 +170,8 @@ TEST_F(VerbesNoyau, VerdictDesDeuxListes) {
            Cas{"avoir", Verdict::Inconnu},
            Cas{"clore", Verdict::Exclu},      // excluded even though its initial's list holds it
            Cas{"éclore", Verdict::Exclu},
+           Cas{"se clore", Verdict::Exclu},    // pronominal: its plain verb is excluded
+           Cas{"s'éclore", Verdict::Exclu},
            Cas{"émouvoir", Verdict::Accepté},  // the list of é
            Cas{"zozoter", Verdict::Accepté},   // no list for z
            Cas{"1abc", Verdict::Accepté},      // a digit: no list
