@@ -61,6 +61,8 @@ bool testTroisièmeGroupe(const QString& m) {
   if (finit("oir") || finit("courir") || finit("cueillir") || finit("ssaillir")) return true;
   if (finit("mentir") || finit("sentir") || m == "servir" || finit("esservir")) return true;
   if (finit("vêtir") || finit("re") || finit("clure")) return true;
+  // repentir conjugates like mentir, défaillir like assaillir.
+  if (finit("repentir") || finit("défaillir")) return true;
   return m == "mourir" || m == "fuir" || m == "bouillir";
 }
 
@@ -121,8 +123,9 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
     ConjuguerPremierGroupe(é);
     return;
   }
-  // gésir has none of the second group's forms and no model of its own.
-  if (inf == "gésir") return;
+  // gésir has none of the second group's forms and no model of its own;
+  // férir and issir live on only in "sans coup férir", féru and issu.
+  if (inf == "gésir" || inf == "férir" || inf == "issir") return;
   if (testTroisièmeGroupe(inf)) {
     AiguillerTroisièmeGroupe(é);
     return;

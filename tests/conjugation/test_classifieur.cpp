@@ -66,8 +66,8 @@ TEST(Aiguilleur, ChaqueTestAUnModèle) {
   // The entries whose model is not built yet; a model that lands takes its
   // name off this list, which ends empty.
   const QStringList encoreSansModèle = {
-      "ConjuguerFaireDire", "ConjuguerPartir",   "ConjuguerMourir",    "ConjuguerFuir",
-      "ConjuguerBouillir",  "ConjuguerQuérir",   "ConjuguerVivre",     "ConjuguerCueillir",
+      "ConjuguerFaireDire", "ConjuguerMourir",    "ConjuguerFuir",
+      "ConjuguerBouillir",  "ConjuguerQuérir",   "ConjuguerVivre",
       "ConjuguerCourir",    "ConjuguerPeindre",  "ConjuguerRendre",    "ConjuguerNaître",
       "ConjuguerConnaître", "ConjuguerMettre",   "ConjuguerVenir",     "ConjuguerOuvrir",
       "ConjuguerVoir",      "ConjuguerValoir",   "ConjuguerAsseoir",   "ConjuguerRecevoir",
@@ -273,4 +273,23 @@ TEST(Aiguilleur, LesMotsEnOirTropCourtsPourRecevoirNeSontPasServis) {
   for (const char* mot : {"choir", "seoir", "oir", "xoir"}) EXPECT_FALSE(serviPar(recevoir, QString::fromUtf8(mot))) << mot;
   for (const char* mot : {"devoir", "échoir", "apercevoir"}) EXPECT_TRUE(serviPar(recevoir, QString::fromUtf8(mot))) << mot;
   EXPECT_TRUE(serviPar(testsAiguillage()[0], "avoir"));
+}
+
+// repentir and défaillir reach the cueillir model; faillir and saillir stay
+// in the second group; férir and issir run no model and show nothing.
+TEST(Classifieur, RepentirDéfaillirFérirIssir) {
+  EXPECT_TRUE(testTroisièmeGroupe("repentir"));
+  EXPECT_TRUE(testTroisièmeGroupe(QString::fromUtf8("défaillir")));
+  EXPECT_EQ(entréeDuTest("repentir"), "ConjuguerCueillir");
+  EXPECT_EQ(entréeDuTest(QString::fromUtf8("défaillir")), "ConjuguerCueillir");
+  for (const char* mot : {"faillir", "saillir", "jaillir"}) {
+    EXPECT_FALSE(testTroisièmeGroupe(QString::fromUtf8(mot))) << mot;
+    EXPECT_EQ(entréeDuTest(QString::fromUtf8(mot)), "") << mot;
+  }
+  for (const char* mot : {"férir", "issir"}) {
+    ÉtatConjugaison é;
+    const Ouverture o = ouvrirSur(QString::fromUtf8(mot), é);
+    EXPECT_TRUE(rienÉcrit(o.boîtes)) << mot;
+    EXPECT_TRUE(o.enTête.lblVerbeVisible) << mot;
+  }
 }
