@@ -68,9 +68,9 @@ TEST(Aiguilleur, ChaqueTestAUnModèle) {
   const QStringList encoreSansModèle = {
       "ConjuguerFaireDire", "ConjuguerPartir",   "ConjuguerMourir",    "ConjuguerFuir",
       "ConjuguerBouillir",  "ConjuguerQuérir",   "ConjuguerVivre",     "ConjuguerCueillir",
-      "ConjuguerCourir",    "ConjuguerPeindre",  "ConjuguerRendre",    "ConjuguerNaître",
-      "ConjuguerConnaître", "ConjuguerMettre",   "ConjuguerVenir",     "ConjuguerOuvrir",
-      "ConjuguerVoir",      "ConjuguerValoir",   "ConjuguerAsseoir",   "ConjuguerRecevoir",
+      "ConjuguerCourir",    "ConjuguerPeindre",  "ConjuguerRendre",
+      "ConjuguerMettre",   "ConjuguerOuvrir",
+      "ConjuguerVoir",      "ConjuguerValoir",   "ConjuguerRecevoir",
       "ConjuguerBoireCroire", "ConjuguerLire",
   };
   QStringList sansModèle;
