@@ -60,7 +60,7 @@ QString accorder(QString forme, QChar genre) {
 
 // Line `personne` of box `temps` without its person prefix, or nothing when
 // the table shows no form there.
-std::optional<QString> formeDuTableau(const Tableau& t, int temps, int personne) {
+std::optional<QString> ligneDuTableau(const Tableau& t, int temps, int personne) {
   const QStringList lignes = t[temps - 1].texte.split("\r\n");
   if (personne > lignes.size()) return std::nullopt;
   QString l = lignes[personne - 1];
@@ -87,13 +87,23 @@ std::optional<QString> formeDuTableau(const Tableau& t, int temps, int personne)
                                                : std::nullopt;
 }
 
+// Form `choix` of that line: a line can hold two forms joined by " / "
+// (je m'assieds / m'assois); a pupil may answer with either.
+std::optional<QString> formeDuTableau(const Tableau& t, int temps, int personne, int choix) {
+  const auto l = ligneDuTableau(t, temps, personne);
+  if (!l) return std::nullopt;
+  const QStringList formes = l->split(" / ");
+  if (choix >= formes.size()) return std::nullopt;
+  return formes[choix];
+}
+
 // The answer the table gives for an infinitive (pronominal or not).
-std::optional<QString> attendu(const QString& infinitif, int temps, int personne, QChar genre) {
+std::optional<QString> attendu(const QString& infinitif, int temps, int personne, QChar genre, int choix = 0) {
   QString verbe = infinitif;
   const bool pronominal = infinitif.startsWith("se ") || infinitif.startsWith("s'");
   if (pronominal) verbe = infinitif.mid(infinitif.startsWith("se ") ? 3 : 2);
   const Tableau t = conjuguerLigne(verbe);
-  auto forme = formeDuTableau(t, temps, personne);
+  auto forme = formeDuTableau(t, temps, personne, choix);
   if (!forme) return std::nullopt;
   if (!pronominal) return accorder(*forme, genre);
   if (temps == 11) return *forme + "-" + QStringList{"", "toi", "", "nous", "vous", ""}[personne - 1];
@@ -143,9 +153,19 @@ TEST(CatalogueRéponses, ChaqueRéponseEstLaFormeDuTableauDeConjugaison) {
           nonVérifiés << niveau + " " + QString::number(k) + " (" + infinitif + ", " + champ + ")";
           return;
         }
-        if (temps == 11 && gauche.isEmpty()) forme = forme->left(1).toUpper() + forme->mid(1);
+        auto majuscule = [&](std::optional<QString> f) {
+          if (f && temps == 11 && gauche.isEmpty()) f = f->left(1).toUpper() + f->mid(1);
+          return f;
+        };
+        forme = majuscule(forme);
         ++vérifiés;
-        if (lu != *forme) écarts.append({où + " " + champ, lu.toStdString(), forme->toStdString()});
+        bool trouvé = lu == *forme;
+        for (int choix = 1; !trouvé; ++choix) {
+          const auto autre = majuscule(attendu(infinitif, temps, p.personne, p.genre, choix));
+          if (!autre) break;
+          trouvé = lu == *autre;
+        }
+        if (!trouvé) écarts.append({où + " " + champ, lu.toStdString(), forme->toStdString()});
       };
       vérifier(réponse, p.temps, "Réponse");
       if (e.sorte == Sorte::Transformation) vérifier(verbe1, p.tempsVerbe1, "Verbe1");

@@ -66,12 +66,22 @@ TEST(Aiguilleur, ChaqueTestAUnModèle) {
   // The entries whose model is not built yet; a model that lands takes its
   // name off this list, which ends empty.
   const QStringList encoreSansModèle = {
-      "ConjuguerFaireDire", "ConjuguerMourir",    "ConjuguerFuir",
-      "ConjuguerBouillir",  "ConjuguerQuérir",   "ConjuguerVivre",
-      "ConjuguerCourir",    "ConjuguerPeindre",  "ConjuguerRendre",    "ConjuguerNaître",
-      "ConjuguerConnaître", "ConjuguerMettre",   "ConjuguerVenir",     "ConjuguerOuvrir",
-      "ConjuguerVoir",      "ConjuguerValoir",   "ConjuguerAsseoir",   "ConjuguerRecevoir",
-      "ConjuguerBoireCroire", "ConjuguerLire",
+      "ConjuguerFaireDire",
+      "ConjuguerMourir",
+      "ConjuguerFuir",
+      "ConjuguerBouillir",
+      "ConjuguerQuérir",
+      "ConjuguerVivre",
+      "ConjuguerCourir",
+      "ConjuguerPeindre",
+      "ConjuguerRendre",
+      "ConjuguerMettre",
+      "ConjuguerOuvrir",
+      "ConjuguerVoir",
+      "ConjuguerValoir",
+      "ConjuguerRecevoir",
+      "ConjuguerBoireCroire",
+      "ConjuguerLire",
   };
   QStringList sansModèle;
   for (const TestAiguillage& t : testsAiguillage())

@@ -1,0 +1,48 @@
+// The verbs in -aître and -oître (naître and renaître aside): the stems
+// ai/aî/aiss (oi/oî/oiss), the infinitive less its e for the futur, the
+// passé simple and the participle in u on the infinitive less five. croître
+// keeps its circumflex where it would read like croire; paître has no passé
+// simple and no compound tenses; apparaître takes être.
+#include "Ecritures.h"
+#include "ModelesRe.h"
+
+using namespace écritures;
+
+void ConjuguerConnaître(ÉtatConjugaison& é) {
+  const QString& inf = é.Infinitif;
+  const bool croître = inf == "croître";
+  const bool paître = inf == "paître";
+  const QString p = moins(inf, 4);  // conna, cro, pa
+  const QString f = moins(inf, 1);  // connaîtr
+  const QString s = moins(inf, 5);  // conn, cr, p
+  const QString i = p + (croître ? "î" : "i");
+  const RadicauxParPersonne présent = {i, i, p + "î", p + "iss", p + "iss", p + "iss"};
+
+  é.Radical = p;
+  écrireSimple(é.boîte(1), é.PronomJe, formes(présent, kPrésentS));
+  é.Radical = f;
+  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(moins(f, 1), "r", kFutur));
+  é.Radical = p;
+  écrireSimple(é.boîte(3), é.PronomJe, formes(p + "iss", kImparfait));
+
+  é.Radical = s;
+  if (paître) {
+    écrireInusité(é.boîte(4), kInusité17);
+    for (int n = 5; n <= 8; ++n) {
+      if (n >= 6) TaillePoliceComposés(é.boîte(n), inf, 11);
+      écrireInusité(é.boîte(n), kInusité21);
+    }
+  } else {
+    écrireSimple(é.boîte(4), é.PronomJe,
+                 formes(s, croître ? Terminaisons{"ûs", "ûs", "ût", "ûmes", "ûtes", "ûrent"} : kPasséSimpleU));
+    const bool circonflexe = croître || inf == "recroître";  // crû, recrû
+    const Auxiliaire aux = inf.endsWith("apparaître") ? Auxiliaire::Être : Auxiliaire::Avoir;
+    écrireComposés(é, aux, s, circonflexe ? "û" : "u", 11);
+  }
+
+  é.Radical = f;
+  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(moins(f, 1), "r", kConditionnel));
+  é.Radical = p;
+  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(p + "iss", kSubjonctif));
+  écrireImpératif(é.boîte(11), Forme{i, "s"}, Forme{p + "iss", "ons"}, Forme{p + "iss", "ez"});
+}
