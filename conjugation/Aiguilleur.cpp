@@ -26,7 +26,7 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       {{"fuir"}, {}, "ConjuguerFuir", nullptr},
       {{"bouillir"}, {}, "ConjuguerBouillir", nullptr},
       {{}, {"quérir"}, "ConjuguerQuérir", nullptr},
-      {{}, {"ivre"}, "ConjuguerVivre", nullptr},
+      {{}, {"ivre"}, "ConjuguerVivre", &ConjuguerVivre},
       {{"servir"}, {"cueillir", "ssaillir", "mentir", "esservir", "vêtir", "clure", "sentir"},
        "ConjuguerCueillir", nullptr},
       {{}, {"courir"}, "ConjuguerCourir", nullptr},
@@ -34,7 +34,7 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       {{}, {"dre", "cre", "pre"}, "ConjuguerRendre", nullptr},
       {{"naître", "renaître"}, {}, "ConjuguerNaître", nullptr},
       {{}, {"aître", "oître"}, "ConjuguerConnaître", nullptr},
-      {{}, {"ttre"}, "ConjuguerMettre", nullptr},
+      {{}, {"ttre"}, "ConjuguerMettre", &ConjuguerMettre},
       {{}, {"venir", "tenir"}, "ConjuguerVenir", nullptr},
       {{"offrir", "souffrir"}, {"ouvrir"}, "ConjuguerOuvrir", nullptr},
       {{"voir", "revoir", "entrevoir", "pourvoir", "prévoir", "surseoir"}, {}, "ConjuguerVoir", nullptr},
@@ -45,7 +45,7 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       // characters (choir, seoir) cannot give: such a word runs no model.
       {{}, {"oir"}, "ConjuguerRecevoir", nullptr, 6},
       {{}, {"oire"}, "ConjuguerBoireCroire", nullptr},
-      {{}, {"ire"}, "ConjuguerLire", nullptr},
+      {{}, {"ire"}, "ConjuguerLire", &ConjuguerLire},
   };
   return tests;
 }

@@ -67,11 +67,11 @@ TEST(Aiguilleur, ChaqueTestAUnModèle) {
   // name off this list, which ends empty.
   const QStringList encoreSansModèle = {
       "ConjuguerFaireDire", "ConjuguerPartir",   "ConjuguerMourir",    "ConjuguerFuir",
-      "ConjuguerBouillir",  "ConjuguerQuérir",   "ConjuguerVivre",     "ConjuguerCueillir",
+      "ConjuguerBouillir",  "ConjuguerQuérir",   "ConjuguerCueillir",
       "ConjuguerCourir",    "ConjuguerPeindre",  "ConjuguerRendre",    "ConjuguerNaître",
-      "ConjuguerConnaître", "ConjuguerMettre",   "ConjuguerVenir",     "ConjuguerOuvrir",
+      "ConjuguerConnaître", "ConjuguerVenir",     "ConjuguerOuvrir",
       "ConjuguerVoir",      "ConjuguerValoir",   "ConjuguerAsseoir",   "ConjuguerRecevoir",
-      "ConjuguerBoireCroire", "ConjuguerLire",
+      "ConjuguerBoireCroire",
   };
   QStringList sansModèle;
   for (const TestAiguillage& t : testsAiguillage())
