@@ -274,3 +274,17 @@ TEST(Aiguilleur, LesMotsEnOirTropCourtsPourRecevoirNeSontPasServis) {
   for (const char* mot : {"devoir", "échoir", "apercevoir"}) EXPECT_TRUE(serviPar(recevoir, QString::fromUtf8(mot))) << mot;
   EXPECT_TRUE(serviPar(testsAiguillage()[0], "avoir"));
 }
+
+// ensuivre lives only as s'ensuivre: its button shows no table of the bare
+// verb, while suivre's button conjugates suivre.
+TEST(Aiguilleur, EnsuivreNeConjugueRienDerrièreSonBouton) {
+  ÉtatConjugaison é = aprèsBouton("s'ensuivre");
+  EXPECT_EQ(é.Infinitif, "ensuivre");
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_TRUE(é.RTB[i].texte.isEmpty()) << "RTB" << i + 1;
+    EXPECT_TRUE(é.RTB[i].couleurs.isEmpty()) << "RTB" << i + 1;
+  }
+  é = aprèsBouton("se suivre");
+  EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
+            "RTB1 12\nje sui[s]\ntu sui[s]\nil, elle, on sui[t]\nnous suiv[ons]\nvous suiv[ez]\nils, elles suiv[ent]\n");
+}
