@@ -288,3 +288,12 @@ TEST(Aiguilleur, EnsuivreNeConjugueRienDerrièreSonBouton) {
   EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
             "RTB1 12\nje sui[s]\ntu sui[s]\nil, elle, on sui[t]\nnous suiv[ons]\nvous suiv[ez]\nils, elles suiv[ent]\n");
 }
+
+// The battre family sizes RTB6 as RTB7 and RTB8, so the pronominal table's
+// 10 points do not stay there.
+TEST(TaillesAprèsUneTablePronominale, LaFamilleDeBattreRègleAussiRTB6) {
+  ÉtatConjugaison é = aprèsBouton("se battre");
+  EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 11, 11, 11, 11, 12, 12, 12}));
+  é = aprèsBouton("se combattre");
+  EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 11, 10, 10, 10, 12, 12, 12}));
+}
