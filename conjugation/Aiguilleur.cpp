@@ -26,7 +26,7 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       {{"fuir"}, {}, "ConjuguerFuir", nullptr},
       {{"bouillir"}, {}, "ConjuguerBouillir", nullptr},
       {{}, {"quérir"}, "ConjuguerQuérir", nullptr},
-      {{}, {"ivre"}, "ConjuguerVivre", nullptr},
+      {{}, {"ivre"}, "ConjuguerVivre", &ConjuguerVivre},
       // repentir follows mentir, défaillir assaillir.
       {{"servir"},
        {"cueillir", "ssaillir", "mentir", "esservir", "vêtir", "clure", "sentir", "repentir", "défaillir"},
@@ -36,7 +36,7 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       {{}, {"dre", "cre", "pre"}, "ConjuguerRendre", nullptr},
       {{"naître", "renaître"}, {}, "ConjuguerNaître", &ConjuguerNaître},
       {{}, {"aître", "oître"}, "ConjuguerConnaître", &ConjuguerConnaître},
-      {{}, {"ttre"}, "ConjuguerMettre", nullptr},
+      {{}, {"ttre"}, "ConjuguerMettre", &ConjuguerMettre},
       {{}, {"venir", "tenir"}, "ConjuguerVenir", &ConjuguerVenir},
       {{"offrir", "souffrir"}, {"ouvrir"}, "ConjuguerOuvrir", nullptr},
       {{"voir", "revoir", "entrevoir", "pourvoir", "prévoir", "surseoir"}, {}, "ConjuguerVoir", nullptr},
@@ -47,7 +47,7 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       // characters (choir, seoir) cannot give: such a word runs no model.
       {{}, {"oir"}, "ConjuguerRecevoir", nullptr, 6},
       {{}, {"oire"}, "ConjuguerBoireCroire", nullptr},
-      {{}, {"ire"}, "ConjuguerLire", nullptr},
+      {{}, {"ire"}, "ConjuguerLire", &ConjuguerLire},
   };
   return tests;
 }

@@ -71,17 +71,14 @@ TEST(Aiguilleur, ChaqueTestAUnModèle) {
       "ConjuguerFuir",
       "ConjuguerBouillir",
       "ConjuguerQuérir",
-      "ConjuguerVivre",
       "ConjuguerCourir",
       "ConjuguerPeindre",
       "ConjuguerRendre",
-      "ConjuguerMettre",
       "ConjuguerOuvrir",
       "ConjuguerVoir",
       "ConjuguerValoir",
       "ConjuguerRecevoir",
       "ConjuguerBoireCroire",
-      "ConjuguerLire",
   };
   QStringList sansModèle;
   for (const TestAiguillage& t : testsAiguillage())
@@ -302,4 +299,27 @@ TEST(Classifieur, RepentirDéfaillirFérirIssir) {
     EXPECT_TRUE(rienÉcrit(o.boîtes)) << mot;
     EXPECT_TRUE(o.enTête.lblVerbeVisible) << mot;
   }
+}
+
+// ensuivre lives only as s'ensuivre: its button shows no table of the bare
+// verb, while suivre's button conjugates suivre.
+TEST(Aiguilleur, EnsuivreNeConjugueRienDerrièreSonBouton) {
+  ÉtatConjugaison é = aprèsBouton("s'ensuivre");
+  EXPECT_EQ(é.Infinitif, "ensuivre");
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_TRUE(é.RTB[i].texte.isEmpty()) << "RTB" << i + 1;
+    EXPECT_TRUE(é.RTB[i].couleurs.isEmpty()) << "RTB" << i + 1;
+  }
+  é = aprèsBouton("se suivre");
+  EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
+            "RTB1 12\nje sui[s]\ntu sui[s]\nil, elle, on sui[t]\nnous suiv[ons]\nvous suiv[ez]\nils, elles suiv[ent]\n");
+}
+
+// The battre family sizes RTB6 as RTB7 and RTB8, so the pronominal table's
+// 10 points do not stay there.
+TEST(TaillesAprèsUneTablePronominale, LaFamilleDeBattreRègleAussiRTB6) {
+  ÉtatConjugaison é = aprèsBouton("se battre");
+  EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 11, 11, 11, 11, 12, 12, 12}));
+  é = aprèsBouton("se combattre");
+  EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 11, 10, 10, 10, 12, 12, 12}));
 }
