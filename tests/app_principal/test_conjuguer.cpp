@@ -64,7 +64,7 @@ TEST_F(Conjuguer, VerdictEtRemise) {
     EXPECT_EQ(démarragesTable(), avant + (c.remis.isEmpty() ? 0 : 1));
     EXPECT_EQ(f_.messages.vus, c.message.isEmpty() ? QList<MessageVu>{} : QList<MessageVu>{erreurVue(c.message)});
   }
-  EXPECT_EQ(f_.saisie.demandes.size(), 14);
+  EXPECT_EQ(f_.saisie.demandes.size(), 16);
   EXPECT_EQ(f_.saisie.demandes.first(),
             (FausseSaisie::Demande{"Tapez l'infinitif du verbe.", "Choix de l'infinitif"}));
 }

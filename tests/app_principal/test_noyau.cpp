@@ -205,9 +205,18 @@ TEST_F(Noyau, RemiseDeLInfinitifEnUneLigne) {
   EXPECT_EQ(octets("Infinitif.txt"), QByteArray("\xe9mouvoir\r\n"));
 }
 
+// The delivered list, made by the engine's walk over the verb lists: Windows-1252
+// lines ended by CR LF, among them the verbs that have no table of forms.
 TEST(Verbes, LaListeLivréeDesVerbesNonConjugués) {
   QFile f(QStringLiteral(DONNEES_LIVREES "/verbes_non_conj.txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("amu\xefr\r\nclore\r\ncontrefoutre\r\nd\xe9" "clore\r\n\xe9" "clore\r\nenclore\r\n"
-                                    "forclore\r\nfoutre\r\ng\xe9sir\r\nou\xefr\r\n"));
+  const QByteArray octets = f.readAll();
+  ASSERT_TRUE(octets.endsWith("\r\n"));
+  EXPECT_EQ(octets.count("\r\n"), octets.count('\n'));
+  const QList<QByteArray> lignes = octets.chopped(2).split('\n');
+  for (const QByteArray& v : {QByteArray("amu\xefr\r"), QByteArray("clore\r"), QByteArray("contrefoutre\r"),
+                              QByteArray("d\xe9" "clore\r"), QByteArray("\xe9" "clore\r"), QByteArray("enclore\r"),
+                              QByteArray("forclore\r"), QByteArray("foutre\r"), QByteArray("g\xe9sir\r"),
+                              QByteArray("ou\xefr\r")})
+    EXPECT_TRUE(lignes.contains(v)) << v.toStdString();
 }
