@@ -67,10 +67,10 @@ TEST(Aiguilleur, ChaqueTestAUnModèle) {
   // name off this list, which ends empty.
   const QStringList encoreSansModèle = {
       "ConjuguerFaireDire", "ConjuguerPartir",   "ConjuguerMourir",    "ConjuguerFuir",
-      "ConjuguerBouillir",  "ConjuguerQuérir",   "ConjuguerVivre",     "ConjuguerCueillir",
+      "ConjuguerBouillir",  "ConjuguerVivre",     "ConjuguerCueillir",
       "ConjuguerCourir",    "ConjuguerPeindre",  "ConjuguerRendre",    "ConjuguerNaître",
       "ConjuguerConnaître", "ConjuguerMettre",   "ConjuguerVenir",     "ConjuguerOuvrir",
-      "ConjuguerVoir",      "ConjuguerValoir",   "ConjuguerAsseoir",   "ConjuguerRecevoir",
+      "ConjuguerAsseoir",
       "ConjuguerBoireCroire", "ConjuguerLire",
   };
   QStringList sansModèle;
