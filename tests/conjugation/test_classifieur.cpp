@@ -274,3 +274,21 @@ TEST(Aiguilleur, LesMotsEnOirTropCourtsPourRecevoirNeSontPasServis) {
   for (const char* mot : {"devoir", "échoir", "apercevoir"}) EXPECT_TRUE(serviPar(recevoir, QString::fromUtf8(mot))) << mot;
   EXPECT_TRUE(serviPar(testsAiguillage()[0], "avoir"));
 }
+
+TEST(Aiguilleur, UnMotEnOirSansModèleLaisseChaqueBoîteEtChaqueChamp) {
+  // échoir, déchoir, ravoir...: the recevoir model has no pattern for them
+  // and writes nothing, so the boxes still show the table before.
+  for (const char* mot : {"déchoir", "échoir", "ravoir", "messeoir", "apparoir", "dépourvoir", "revouloir"}) {
+    ÉtatConjugaison é;
+    ouvrirSur("recevoir", é);
+    é.Radical = "r";
+    é.Décalage = 7;
+    const QString avant = notationTableau(é.RTB);
+    é.Infinitif = QString::fromUtf8(mot);
+    ASSERT_EQ(entréeDuTest(é.Infinitif), "ConjuguerRecevoir") << mot;
+    AiguillerTroisièmeGroupe(é);
+    EXPECT_EQ(notationTableau(é.RTB).toStdString(), avant.toStdString()) << mot;
+    EXPECT_EQ(é.Radical, "r") << mot;
+    EXPECT_EQ(é.Décalage, 7) << mot;
+  }
+}
