@@ -25,7 +25,7 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       {{"mourir"}, {}, "ConjuguerMourir", nullptr},
       {{"fuir"}, {}, "ConjuguerFuir", nullptr},
       {{"bouillir"}, {}, "ConjuguerBouillir", nullptr},
-      {{}, {"quérir"}, "ConjuguerQuérir", nullptr},
+      {{}, {"quérir"}, "ConjuguerQuérir", &ConjuguerQuérir},
       {{}, {"ivre"}, "ConjuguerVivre", &ConjuguerVivre},
       // repentir follows mentir, défaillir assaillir.
       {{"servir"},
@@ -39,13 +39,13 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       {{}, {"ttre"}, "ConjuguerMettre", &ConjuguerMettre},
       {{}, {"venir", "tenir"}, "ConjuguerVenir", &ConjuguerVenir},
       {{"offrir", "souffrir"}, {"ouvrir"}, "ConjuguerOuvrir", nullptr},
-      {{"voir", "revoir", "entrevoir", "pourvoir", "prévoir", "surseoir"}, {}, "ConjuguerVoir", nullptr},
+      {{"voir", "revoir", "entrevoir", "pourvoir", "prévoir", "surseoir"}, {}, "ConjuguerVoir", &ConjuguerVoir},
       {{"pleuvoir", "neiger", "falloir"}, {}, "ConjuguerImpersonnel", &ConjuguerImpersonnel},
-      {{}, {"valoir"}, "ConjuguerValoir", nullptr},
+      {{}, {"valoir"}, "ConjuguerValoir", &ConjuguerValoir},
       {{"asseoir", "rasseoir"}, {}, "ConjuguerAsseoir", &ConjuguerAsseoir},
       // The recevoir model cuts stems that a word of fewer than six
       // characters (choir, seoir) cannot give: such a word runs no model.
-      {{}, {"oir"}, "ConjuguerRecevoir", nullptr, 6},
+      {{}, {"oir"}, "ConjuguerRecevoir", &ConjuguerRecevoir, 6},
       {{}, {"oire"}, "ConjuguerBoireCroire", nullptr},
       {{}, {"ire"}, "ConjuguerLire", &ConjuguerLire},
   };
