@@ -20,7 +20,7 @@ const std::vector<TestAiguillage>& testsAiguillage() {
   static const std::vector<TestAiguillage> tests = {
       {{"avoir"}, {}, "ConjuguerAvoir", &ConjuguerAvoir},
       {{"être"}, {}, "ConjuguerÊtre", &ConjuguerÊtre},
-      {{}, {"faire", "dire"}, "ConjuguerFaireDire", nullptr},
+      {{}, {"faire", "dire"}, "ConjuguerFaireDire", &ConjuguerFaireDire},
       {{}, {"partir", "sortir", "dormir"}, "ConjuguerPartir", nullptr},
       {{"mourir"}, {}, "ConjuguerMourir", nullptr},
       {{"fuir"}, {}, "ConjuguerFuir", nullptr},
@@ -30,8 +30,8 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       {{"servir"}, {"cueillir", "ssaillir", "mentir", "esservir", "vêtir", "clure", "sentir"},
        "ConjuguerCueillir", nullptr},
       {{}, {"courir"}, "ConjuguerCourir", nullptr},
-      {{}, {"indre"}, "ConjuguerPeindre", nullptr},
-      {{}, {"dre", "cre", "pre"}, "ConjuguerRendre", nullptr},
+      {{}, {"indre"}, "ConjuguerPeindre", &ConjuguerPeindre},
+      {{}, {"dre", "cre", "pre"}, "ConjuguerRendre", &ConjuguerRendre},
       {{"naître", "renaître"}, {}, "ConjuguerNaître", nullptr},
       {{}, {"aître", "oître"}, "ConjuguerConnaître", nullptr},
       {{}, {"ttre"}, "ConjuguerMettre", nullptr},
@@ -44,7 +44,7 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       // The recevoir model cuts stems that a word of fewer than six
       // characters (choir, seoir) cannot give: such a word runs no model.
       {{}, {"oir"}, "ConjuguerRecevoir", nullptr, 6},
-      {{}, {"oire"}, "ConjuguerBoireCroire", nullptr},
+      {{}, {"oire"}, "ConjuguerBoireCroire", &ConjuguerBoireCroire},
       {{}, {"ire"}, "ConjuguerLire", nullptr},
   };
   return tests;

@@ -66,12 +66,12 @@ TEST(Aiguilleur, ChaqueTestAUnModèle) {
   // The entries whose model is not built yet; a model that lands takes its
   // name off this list, which ends empty.
   const QStringList encoreSansModèle = {
-      "ConjuguerFaireDire", "ConjuguerPartir",   "ConjuguerMourir",    "ConjuguerFuir",
+      "ConjuguerPartir",    "ConjuguerMourir",    "ConjuguerFuir",
       "ConjuguerBouillir",  "ConjuguerQuérir",   "ConjuguerVivre",     "ConjuguerCueillir",
-      "ConjuguerCourir",    "ConjuguerPeindre",  "ConjuguerRendre",    "ConjuguerNaître",
+      "ConjuguerCourir",    "ConjuguerNaître",
       "ConjuguerConnaître", "ConjuguerMettre",   "ConjuguerVenir",     "ConjuguerOuvrir",
       "ConjuguerVoir",      "ConjuguerValoir",   "ConjuguerAsseoir",   "ConjuguerRecevoir",
-      "ConjuguerBoireCroire", "ConjuguerLire",
+      "ConjuguerLire",
   };
   QStringList sansModèle;
   for (const TestAiguillage& t : testsAiguillage())
@@ -183,7 +183,7 @@ TEST(Classifieur, NonVerbeCacheLEnTêteSaufLeVerbe) {
 // Each conjugation first empties every box (sizes stay), so nothing of the
 // previous verb stays under the new header.
 TEST(Classifieur, ChaqueConjugaisonVideLesOnzeBoîtes) {
-  for (const char* suivant : {"table", "clore", "prendre", "gésir"}) {
+  for (const char* suivant : {"table", "clore", "accroire", "gésir"}) {
     ÉtatConjugaison é;
     Ouverture o = ouvrirSur("se laver", é);
     o.enTête.lblInfinitif = QString::fromUtf8(suivant);
