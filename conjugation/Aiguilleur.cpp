@@ -20,7 +20,7 @@ const std::vector<TestAiguillage>& testsAiguillage() {
   static const std::vector<TestAiguillage> tests = {
       {{"avoir"}, {}, "ConjuguerAvoir", &ConjuguerAvoir},
       {{"être"}, {}, "ConjuguerÊtre", &ConjuguerÊtre},
-      {{}, {"faire", "dire"}, "ConjuguerFaireDire", nullptr},
+      {{}, {"faire", "dire"}, "ConjuguerFaireDire", &ConjuguerFaireDire},
       {{}, {"partir", "sortir", "dormir"}, "ConjuguerPartir", &ConjuguerPartir},
       {{"mourir"}, {}, "ConjuguerMourir", nullptr},
       {{"fuir"}, {}, "ConjuguerFuir", nullptr},
@@ -32,8 +32,8 @@ const std::vector<TestAiguillage>& testsAiguillage() {
        {"cueillir", "ssaillir", "mentir", "esservir", "vêtir", "clure", "sentir", "repentir", "défaillir"},
        "ConjuguerCueillir", &ConjuguerCueillir},
       {{}, {"courir"}, "ConjuguerCourir", nullptr},
-      {{}, {"indre"}, "ConjuguerPeindre", nullptr},
-      {{}, {"dre", "cre", "pre"}, "ConjuguerRendre", nullptr},
+      {{}, {"indre"}, "ConjuguerPeindre", &ConjuguerPeindre},
+      {{}, {"dre", "cre", "pre"}, "ConjuguerRendre", &ConjuguerRendre},
       {{"naître", "renaître"}, {}, "ConjuguerNaître", &ConjuguerNaître},
       {{}, {"aître", "oître"}, "ConjuguerConnaître", &ConjuguerConnaître},
       {{}, {"ttre"}, "ConjuguerMettre", &ConjuguerMettre},
@@ -46,7 +46,7 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       // The recevoir model cuts stems that a word of fewer than six
       // characters (choir, seoir) cannot give: such a word runs no model.
       {{}, {"oir"}, "ConjuguerRecevoir", &ConjuguerRecevoir, 6},
-      {{}, {"oire"}, "ConjuguerBoireCroire", nullptr},
+      {{}, {"oire"}, "ConjuguerBoireCroire", &ConjuguerBoireCroire},
       {{}, {"ire"}, "ConjuguerLire", &ConjuguerLire},
   };
   return tests;

@@ -66,15 +66,11 @@ TEST(Aiguilleur, ChaqueTestAUnModèle) {
   // The entries whose model is not built yet; a model that lands takes its
   // name off this list, which ends empty.
   const QStringList encoreSansModèle = {
-      "ConjuguerFaireDire",
       "ConjuguerMourir",
       "ConjuguerFuir",
       "ConjuguerBouillir",
       "ConjuguerCourir",
-      "ConjuguerPeindre",
-      "ConjuguerRendre",
       "ConjuguerOuvrir",
-      "ConjuguerBoireCroire",
   };
   QStringList sansModèle;
   for (const TestAiguillage& t : testsAiguillage())
@@ -186,7 +182,7 @@ TEST(Classifieur, NonVerbeCacheLEnTêteSaufLeVerbe) {
 // Each conjugation first empties every box (sizes stay), so nothing of the
 // previous verb stays under the new header.
 TEST(Classifieur, ChaqueConjugaisonVideLesOnzeBoîtes) {
-  for (const char* suivant : {"table", "clore", "prendre", "gésir"}) {
+  for (const char* suivant : {"table", "clore", "accroire", "gésir"}) {
     ÉtatConjugaison é;
     Ouverture o = ouvrirSur("se laver", é);
     o.enTête.lblInfinitif = QString::fromUtf8(suivant);
