@@ -282,7 +282,9 @@ TEST(Aiguilleur, EnfuirEtRebouillirOntLeursModèles) {
   for (const char* mot : {"fuir", "enfuir"}) EXPECT_EQ(entréeDuTest(QString::fromUtf8(mot)), "ConjuguerFuir") << mot;
   for (const char* mot : {"bouillir", "rebouillir", "débouillir"})
     EXPECT_EQ(entréeDuTest(QString::fromUtf8(mot)), "ConjuguerBouillir") << mot;
-  for (const char* mot : {"mourir", "entr'ouvrir", "rouvrir", "secourir"}) EXPECT_NE(entréeDuTest(QString::fromUtf8(mot)), "");
+  EXPECT_EQ(entréeDuTest("entr'ouvrir"), "ConjuguerOuvrir");
+  EXPECT_EQ(entréeDuTest("rentrouvrir"), "ConjuguerOuvrir");
+  EXPECT_EQ(entréeDuTest("reparcourir"), "ConjuguerCourir");
   // The plain verb of s'enfuir, through the header's button.
   const ÉtatConjugaison é = aprèsBouton("s'enfuir");
   EXPECT_EQ(é.Infinitif, "enfuir");
