@@ -66,11 +66,6 @@ TEST(Aiguilleur, ChaqueTestAUnModèle) {
   // The entries whose model is not built yet; a model that lands takes its
   // name off this list, which ends empty.
   const QStringList encoreSansModèle = {
-      "ConjuguerMourir",
-      "ConjuguerFuir",
-      "ConjuguerBouillir",
-      "ConjuguerCourir",
-      "ConjuguerOuvrir",
   };
   QStringList sansModèle;
   for (const TestAiguillage& t : testsAiguillage())
@@ -85,7 +80,7 @@ TEST(Classifieur, TroisièmeGroupeOuDeuxième) {
   };
   const Cas cas[] = {
       {"répartir", false}, {"assortir", false}, {"asservir", false}, {"faillir", false},
-      {"saillir", false}, {"enfuir", false}, {"rebouillir", false}, {"impartir", false},
+      {"saillir", false}, {"enfuir", true}, {"rebouillir", true}, {"impartir", false},
       {"réassortir", false}, {"rassortir", false}, {"désassortir", false}, {"finir", false},
       {"repartir", true}, {"départir", true}, {"ressortir", true}, {"desservir", true},
       {"dormir", true}, {"venir", true}, {"tenir", true}, {"ouvrir", true}, {"offrir", true},
@@ -93,6 +88,7 @@ TEST(Classifieur, TroisièmeGroupeOuDeuxième) {
       {"cueillir", true}, {"tressaillir", true}, {"démentir", true}, {"pressentir", true},
       {"servir", true}, {"vêtir", true}, {"prendre", true}, {"mourir", true}, {"fuir", true},
       {"bouillir", true}, {"inclure", true}, {"re", true}, {"ir", false},
+      {"débouillir", true}, {"racabouillir", true},
   };
   for (const Cas& c : cas) EXPECT_EQ(testTroisièmeGroupe(QString::fromUtf8(c.mot)), c.troisième) << c.mot;
 }
@@ -330,4 +326,22 @@ TEST(Aiguilleur, UnMotEnOirSansModèleLaisseChaqueBoîteEtChaqueChamp) {
     EXPECT_EQ(é.Radical, "r") << mot;
     EXPECT_EQ(é.Décalage, 7) << mot;
   }
+// enfuir follows fuir and rebouillir follows bouillir: the classifier and
+// the router take every word ending in fuir or bouillir to their models.
+TEST(Aiguilleur, EnfuirEtRebouillirOntLeursModèles) {
+  for (const char* mot : {"fuir", "enfuir"}) EXPECT_EQ(entréeDuTest(QString::fromUtf8(mot)), "ConjuguerFuir") << mot;
+  for (const char* mot : {"bouillir", "rebouillir", "débouillir"})
+    EXPECT_EQ(entréeDuTest(QString::fromUtf8(mot)), "ConjuguerBouillir") << mot;
+  EXPECT_EQ(entréeDuTest("entr'ouvrir"), "ConjuguerOuvrir");
+  EXPECT_EQ(entréeDuTest("rentrouvrir"), "ConjuguerOuvrir");
+  EXPECT_EQ(entréeDuTest("reparcourir"), "ConjuguerCourir");
+  // The plain verb of s'enfuir, through the header's button.
+  const ÉtatConjugaison é = aprèsBouton("s'enfuir");
+  EXPECT_EQ(é.Infinitif, "enfuir");
+  EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
+            "RTB1 12\nj' enfui[s]\ntu enfui[s]\nil, elle, on enfui[t]\nnous enfuy[ons]\n"
+            "vous enfuy[ez]\nils, elles enfui[ent]\n");
+  EXPECT_EQ(notationBoîte(é.RTB[9], 10).toStdString(),
+            "RTB10 12\nque j' enfui[e]\nque tu enfui[es]\nqu'il, elle, on enfui[e]\nque nous enfuy[ions]\n"
+            "que vous enfuy[iez]\nqu'ils, elles enfui[ent]\n");
 }
