@@ -23,8 +23,9 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       {{}, {"faire", "dire"}, "ConjuguerFaireDire", &ConjuguerFaireDire},
       {{}, {"partir", "sortir", "dormir"}, "ConjuguerPartir", &ConjuguerPartir},
       {{"mourir"}, {}, "ConjuguerMourir", &ConjuguerMourir},
-      {{"fuir"}, {}, "ConjuguerFuir", &ConjuguerFuir},
-      {{"bouillir"}, {}, "ConjuguerBouillir", &ConjuguerBouillir},
+      // fuir and enfuir, bouillir and rebouillir share their model.
+      {{}, {"fuir"}, "ConjuguerFuir", &ConjuguerFuir},
+      {{}, {"bouillir"}, "ConjuguerBouillir", &ConjuguerBouillir},
       {{}, {"quérir"}, "ConjuguerQuérir", &ConjuguerQuérir},
       {{}, {"ivre"}, "ConjuguerVivre", &ConjuguerVivre},
       // repentir follows mentir, défaillir assaillir.

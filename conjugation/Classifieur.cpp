@@ -61,14 +61,10 @@ bool testTroisièmeGroupe(const QString& m) {
   if (finit("oir") || finit("courir") || finit("cueillir") || finit("ssaillir")) return true;
   if (finit("mentir") || finit("sentir") || m == "servir" || finit("esservir")) return true;
   if (finit("vêtir") || finit("re") || finit("clure")) return true;
-<<<<<<< HEAD
   // repentir conjugates like mentir, défaillir like assaillir.
   if (finit("repentir") || finit("défaillir")) return true;
-  return m == "mourir" || m == "fuir" || m == "bouillir";
-=======
   // enfuir and rebouillir are conjugated like fuir and bouillir.
   return m == "mourir" || finit("fuir") || finit("bouillir");
->>>>>>> modeles-a
 }
 
 void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {

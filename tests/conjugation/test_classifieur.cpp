@@ -63,14 +63,11 @@ TEST(Aiguilleur, UnTestSansModèleOuSansTestNÉcritRien) {
 }
 
 TEST(Aiguilleur, ChaqueTestAUnModèle) {
-  // The entries whose model is not built yet; a model that lands takes its
-  // name off this list, which ends empty.
-  const QStringList encoreSansModèle = {
-  };
+  // Every router test runs its model: none of the 25 is left without one.
   QStringList sansModèle;
   for (const TestAiguillage& t : testsAiguillage())
     if (!t.modèle) sansModèle << QString::fromUtf8(t.entrée);
-  EXPECT_EQ(sansModèle, encoreSansModèle);
+  EXPECT_EQ(sansModèle, QStringList{});
 }
 
 TEST(Classifieur, TroisièmeGroupeOuDeuxième) {
@@ -310,6 +307,9 @@ TEST(TaillesAprèsUneTablePronominale, LaFamilleDeBattreRègleAussiRTB6) {
   EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 11, 11, 11, 11, 12, 12, 12}));
   é = aprèsBouton("se combattre");
   EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 11, 10, 10, 10, 12, 12, 12}));
+}
+
+
 TEST(Aiguilleur, UnMotEnOirSansModèleLaisseChaqueBoîteEtChaqueChamp) {
   // échoir, déchoir, ravoir...: the recevoir model has no pattern for them
   // and writes nothing, so the boxes still show the table before.
@@ -326,6 +326,9 @@ TEST(Aiguilleur, UnMotEnOirSansModèleLaisseChaqueBoîteEtChaqueChamp) {
     EXPECT_EQ(é.Radical, "r") << mot;
     EXPECT_EQ(é.Décalage, 7) << mot;
   }
+}
+
+
 // enfuir follows fuir and rebouillir follows bouillir: the classifier and
 // the router take every word ending in fuir or bouillir to their models.
 TEST(Aiguilleur, EnfuirEtRebouillirOntLeursModèles) {
