@@ -23,6 +23,22 @@ const QStringList& MotsHMuet() {
   return mots;
 }
 
+const QStringList& VerbesSansTable() {
+  static const QStringList mots = {
+      // No model of their own, and none of the second group's forms.
+      "gésir",
+      // Alive only in "sans coup férir", féru, issu.
+      "férir", "issir",
+      // Only some persons, tenses or the infinitive are in use, or their
+      // forms are not those of the model their ending leads to.
+      "advenir", "avenir", "bienvenir", "bruire", "raire", "occire", "sourdre", "poindre", "ardre",
+      "forfaire", "stupéfaire", "malfaire", "méfaire",
+      // Words of the lists that are no verbs in use.
+      "adire", "abscondre", "tréfondre", "racabouillir",
+  };
+  return mots;
+}
+
 namespace {
 
 // The letters before which "je" is elided.
@@ -124,9 +140,7 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
     ConjuguerPremierGroupe(é);
     return;
   }
-  // gésir has none of the second group's forms and no model of its own;
-  // férir and issir live on only in "sans coup férir", féru and issu.
-  if (inf == "gésir" || inf == "férir" || inf == "issir") return;
+  if (VerbesSansTable().contains(inf)) return;
   if (testTroisièmeGroupe(inf)) {
     AiguillerTroisièmeGroupe(é);
     return;

@@ -25,6 +25,10 @@ struct EnTêteConjug {
 // Infinitives beginning with a mute h, which take "j' ".
 const QStringList& MotsHMuet();
 
+// Infinitives that end like a verb but get no table: every box stays empty,
+// and "verbes_non_conj.txt" names them.
+const QStringList& VerbesSansTable();
+
 // Whether the input (cleaned) goes to the third-group router.
 bool testTroisièmeGroupe(const QString& infinitif);
 

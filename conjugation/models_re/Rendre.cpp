@@ -78,9 +78,10 @@ void ConjuguerRendre(ÉtatConjugaison& é) {
   écrireSimple(é.boîte(2), é.PronomJe, formesFutur(futur, "r", kFutur));
   é.Radical = pluriel;
   écrireSimple(é.boîte(3), é.PronomJe, formes(pluriel, kImparfait));
-  // No passé simple for absoudre and dissoudre: RTB4 is left as the
-  // classifier left it, empty.
-  if (!sansPasséSimple) {
+  // No passé simple for absoudre and dissoudre: RTB4 says so, as paître's.
+  if (sansPasséSimple) {
+    écrireInusité(é.boîte(4), kInusité17);
+  } else {
     é.Radical = passé;
     écrireSimple(é.boîte(4), é.PronomJe, formes(passé, terminaisonsPassé));
   }
