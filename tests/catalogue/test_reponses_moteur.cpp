@@ -2,7 +2,7 @@
 // the form the table shows for the item's infinitive, tense and person, with
 // the participle's agreement and the reflexive pronoun. For a transformation
 // the model verb is the same verb, same person, in the tense the table of
-// persons names. Items whose verb the table does not conjugate yet are listed.
+// persons names. Every item's verb has its table.
 #include <QFile>
 #include <QMap>
 #include <QTextStream>
@@ -175,4 +175,6 @@ TEST(CatalogueRéponses, ChaqueRéponseEstLaFormeDuTableauDeConjugaison) {
   std::cout << vérifiés << " forms checked against the conjugation table; " << nonVérifiés.size()
             << " not conjugated by it yet:\n  " << nonVérifiés.join("\n  ").toStdString() << "\n";
   EXPECT_GT(vérifiés, 0);
+  // Every verb of the catalogue has its table.
+  EXPECT_TRUE(nonVérifiés.isEmpty());
 }
