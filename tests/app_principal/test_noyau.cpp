@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "DossierTest.h"
 #include "EleveDefaut.h"
@@ -198,6 +200,28 @@ TEST_F(Noyau, LOutilÉcritLEmpreinteDuNouveauMotDePasse) {
   EXPECT_EQ(lancer("NOUVEAU1\r\nNOUVEAU1\r\n"), 0);
   EXPECT_EQ(motdepasse::vérifier("NOUVEAU1", "REGLAGES.txt"), motdepasse::Vérification::Bon);
   EXPECT_FALSE(octets("REGLAGES.txt").contains("NOUVEAU1"));
+}
+
+TEST_F(Noyau, LOutilQuiNePeutÉcrireLeDitEtGardeLAncienFichier) {
+  ASSERT_TRUE(motdepasse::enregistrer("ANCIEN11", "REGLAGES.txt"));
+  const QByteArray avant = octets("REGLAGES.txt");
+  QProcess outil;
+  // The tool may not grow a file past 20 bytes, as on a full disk.
+  outil.setChildProcessModifier([] {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite {};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = 20;
+    setrlimit(RLIMIT_FSIZE, &limite);
+  });
+  outil.start(OUTIL_MOTDEPASSE, {});
+  outil.write("NOUVEAU1\nNOUVEAU1\n");
+  outil.closeWriteChannel();
+  ASSERT_TRUE(outil.waitForFinished(60000));
+  EXPECT_EQ(outil.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(outil.readAllStandardError()), "Le fichier REGLAGES.txt n'a pas pu être écrit.\n");
+  EXPECT_EQ(octets("REGLAGES.txt"), avant);
+  EXPECT_EQ(motdepasse::vérifier("ANCIEN11", "REGLAGES.txt"), motdepasse::Vérification::Bon);
 }
 
 class VerbesNoyau : public DossierTest {
