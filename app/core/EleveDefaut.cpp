@@ -12,8 +12,8 @@ std::optional<ElèveDéfaut> lire() {
   const auto lignes = fichier::lireLignes(kFichierDéfaut);
   if (!lignes) return std::nullopt;
   ElèveDéfaut d{lignes->value(0), lignes->value(1)};
-  if (!garde::nomAcceptable(d.classe)) return std::nullopt;
-  if (!d.élève.isEmpty() && !garde::nomAcceptable(d.élève)) return std::nullopt;
+  if (!garde::nomAcceptable(d.classe, garde::Sorte::Classe)) return std::nullopt;
+  if (!d.élève.isEmpty() && !garde::nomAcceptable(d.élève, garde::Sorte::Elève)) return std::nullopt;
   return d;
 }
 

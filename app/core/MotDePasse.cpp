@@ -1,6 +1,7 @@
 #include "MotDePasse.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -15,7 +16,6 @@ const QString kClé = QStringLiteral("MotDePasse=");
 const QString kSchéma = QStringLiteral("pbkdf2-sha256");
 constexpr int kLongueurSel = 16;
 constexpr int kLongueurEmpreinte = 32;
-constexpr int kItérationsMax = 10000000;
 
 // HMAC-SHA256 with the key's two padded blocks prepared once.
 class Hmac {
@@ -65,7 +65,7 @@ std::optional<Réglage> analyser(const QString& ligne) {
   bool ok = false;
   Réglage r;
   r.itérations = champs[1].toInt(&ok);
-  if (!ok || r.itérations < 1 || r.itérations > kItérationsMax) return std::nullopt;
+  if (!ok || r.itérations < kItérationsMin || r.itérations > kItérationsMax) return std::nullopt;
   r.sel = QByteArray::fromHex(champs[2].toLatin1());
   r.empreinte = QByteArray::fromHex(champs[3].toLatin1());
   if (r.sel.isEmpty() || r.empreinte.size() != kLongueurEmpreinte) return std::nullopt;
@@ -91,7 +91,8 @@ QByteArray pbkdf2(const QByteArray& motDePasse, const QByteArray& sel, int itér
   return clé.left(longueur);
 }
 
-QString ligneRéglage(const QString& motDePasse, int itérations) {
+QString ligneRéglage(const QString& motDePasse) {
+  const int itérations = kItérations;
   QByteArray sel(kLongueurSel, '\0');
   for (char& c : sel) c = char(QRandomGenerator::system()->bounded(256));
   const QByteArray empreinte = pbkdf2(motDePasse.toUtf8(), sel, itérations, kLongueurEmpreinte);
@@ -105,18 +106,22 @@ bool correspond(const QString& ligne, const QString& saisi) {
   return égauxEnTempsConstant(pbkdf2(saisi.toUtf8(), r->sel, r->itérations, kLongueurEmpreinte), r->empreinte);
 }
 
-bool vérifier(const QString& saisi, const QString& fichierRéglages) {
+Vérification vérifier(const QString& saisi, const QString& fichierRéglages) {
+  if (!QFileInfo::exists(fichierRéglages)) return Vérification::RéglagesAbsents;
   const auto lignes = fichier::lireLignes(fichierRéglages);
-  if (!lignes) return false;
-  for (const QString& ligne : *lignes)
-    if (ligne.startsWith(kClé)) return correspond(ligne, saisi);
-  return false;
+  if (!lignes) return Vérification::RéglagesEndommagés;
+  for (const QString& ligne : *lignes) {
+    if (!ligne.startsWith(kClé)) continue;
+    if (!analyser(ligne)) return Vérification::RéglagesEndommagés;
+    return correspond(ligne, saisi) ? Vérification::Bon : Vérification::Faux;
+  }
+  return Vérification::RéglagesEndommagés;
 }
 
-bool enregistrer(const QString& motDePasse, const QString& fichierRéglages, int itérations) {
+bool enregistrer(const QString& motDePasse, const QString& fichierRéglages) {
   QStringList lignes = fichier::lireLignes(fichierRéglages).value_or(QStringList());
   lignes.removeIf([](const QString& l) { return l.startsWith(kClé); });
-  lignes.prepend(ligneRéglage(motDePasse, itérations));
+  lignes.prepend(ligneRéglage(motDePasse));
   return fichier::écrireLignes(fichierRéglages, lignes);
 }
 

@@ -1,5 +1,8 @@
 #include "Registres.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "FichierTexte.h"
 #include "GardeNom.h"
 
@@ -31,6 +34,22 @@ bool avant(const QString& a, const QString& b) {
   return QString::compare(a, b) < 0;
 }
 
+void trier(QStringList& noms) {
+  struct Entrée {
+    QString clé;
+    QString nom;
+  };
+  std::vector<Entrée> entrées;
+  entrées.reserve(size_t(noms.size()));
+  for (const QString& nom : noms) entrées.push_back({clé(nom), nom});
+  std::stable_sort(entrées.begin(), entrées.end(), [](const Entrée& a, const Entrée& b) {
+    const int c = QString::compare(a.clé, b.clé);
+    if (c != 0) return c < 0;
+    return QString::compare(a.nom, b.nom) < 0;
+  });
+  for (qsizetype i = 0; i < noms.size(); ++i) noms[i] = std::move(entrées[size_t(i)].nom);
+}
+
 qsizetype positionTriée(const QStringList& liste, const QString& nom) {
   qsizetype i = 0;
   while (i < liste.size() && !avant(nom, liste.at(i))) ++i;
@@ -60,18 +79,18 @@ bool écrireElèves(const QString& classe, const QStringList& élèves) {
   return écrireListe(garde::fichierElèves(classe), élèves);
 }
 
-Ajout ajouter(QStringList& liste, const QString& nom) {
+Ajout ajouter(QStringList& liste, const QString& nom, garde::Sorte sorte) {
   if (liste.contains(nom)) return Ajout::DéjàListé;
   if (nom.isEmpty()) return Ajout::Vide;
-  if (!garde::nomAcceptable(nom)) return Ajout::Refusé;
+  if (!garde::nomAcceptable(nom, sorte)) return Ajout::Refusé;
   liste.insert(positionTriée(liste, nom), nom);
   return Ajout::Ajouté;
 }
 
-Choix choisir(const QStringList& liste, const QString& nom) {
+Choix choisir(const QStringList& liste, const QString& nom, garde::Sorte sorte) {
   if (nom.isEmpty()) return Choix::Vide;
   if (!liste.contains(nom)) return Choix::NonListé;
-  if (!garde::nomAcceptable(nom)) return Choix::Refusé;
+  if (!garde::nomAcceptable(nom, sorte)) return Choix::Refusé;
   return Choix::Trouvé;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "GardeNom.h"
+
 namespace registres {
 
 inline const QString kFichierClasses = QStringLiteral("CLASSES.txt");
@@ -13,6 +15,8 @@ inline const QString kFichierClasses = QStringLiteral("CLASSES.txt");
 // without regard to case or accents first, then character for character, so
 // that two different names never tie.
 bool avant(const QString& a, const QString& b);
+// Sorts a list in that order, each name's comparison key computed once.
+void trier(QStringList& noms);
 // Where the name goes in a sorted list (after its equals).
 qsizetype positionTriée(const QStringList& liste, const QString& nom);
 
@@ -35,11 +39,11 @@ bool écrireElèves(const QString& classe, const QStringList& élèves);
 // "Ajouter" of the two dialogs: the typed name against the list.
 enum class Ajout { Ajouté, DéjàListé, Vide, Refusé };
 // Adds the name in its sorted place unless it is already listed (the first
-// check), empty, or refused by the name guard.
-Ajout ajouter(QStringList& liste, const QString& nom);
+// check), empty, or refused by the name guard as a name of that kind.
+Ajout ajouter(QStringList& liste, const QString& nom, garde::Sorte sorte);
 
 // "OK" of the two dialogs: the text of the edit field against the list.
 enum class Choix { Vide, NonListé, Refusé, Trouvé };
-Choix choisir(const QStringList& liste, const QString& nom);
+Choix choisir(const QStringList& liste, const QString& nom, garde::Sorte sorte);
 
 }  // namespace registres

@@ -1,5 +1,6 @@
 #include "FenetreMotDePasse.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,8 +58,18 @@ void FenêtreMotDePasse::ok() {
   MDP = txtMotDePasse->text();
   txtMotDePasse->clear();
   ContrôlesDébut& d = programme_.début;
-  if (!motdepasse::vérifier(MDP, fichierRéglages_)) {
+  using motdepasse::Vérification;
+  const Vérification v = motdepasse::vérifier(MDP, fichierRéglages_);
+  if (v == Vérification::Faux) {
     programme_.services.messages.erreur(QStringLiteral("Vous n'avez pas tapé le bon mot de passe !"));
+  } else if (v != Vérification::Bon) {
+    // No password can be right: the teacher is told which file to restore.
+    const QString texte = v == Vérification::RéglagesAbsents
+                              ? QStringLiteral("Le fichier %1 est introuvable : le mot de passe de l'enseignant ne "
+                                               "peut pas être vérifié tant que ce fichier n'est pas rétabli.")
+                              : QStringLiteral("Le fichier %1 est endommagé : le mot de passe de l'enseignant ne "
+                                               "peut pas être vérifié tant que ce fichier n'est pas rétabli.");
+    programme_.services.messages.erreur(texte.arg(QFileInfo(fichierRéglages_).fileName()));
   } else {
     const bool élève = !d.nomElève().isEmpty();
     const bool classe = !d.classe().isEmpty();

@@ -1,7 +1,6 @@
 #include "FenetresChoix.h"
 
 #include <QLabel>
-#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -72,7 +71,7 @@ void DialogueChoix::ouvrir() {
   // The list sorts the names it is given.
   QStringList noms = registres::lireListe(fichierListe());
   listeLue_ = registres::listeLisible(fichierListe());
-  std::stable_sort(noms.begin(), noms.end(), registres::avant);
+  registres::trier(noms);
   Combo1->définirÉléments(noms);
   Combo1->viderTexte();
   Combo1->focaliser();
@@ -85,7 +84,7 @@ void DialogueChoix::nouveau() {
 
 void DialogueChoix::ajouter() {
   QStringList liste = Combo1->éléments();
-  switch (registres::ajouter(liste, Combo1->texte())) {
+  switch (registres::ajouter(liste, Combo1->texte(), sorte())) {
     case registres::Ajout::Ajouté:
       Combo1->définirÉléments(liste);
       break;
@@ -104,7 +103,7 @@ void DialogueChoix::ajouter() {
 
 void DialogueChoix::ok() {
   const QString nom = Combo1->texte();
-  switch (registres::choisir(Combo1->éléments(), nom)) {
+  switch (registres::choisir(Combo1->éléments(), nom, sorte())) {
     case registres::Choix::Vide:
       programme_.services.messages.erreur(dessin_.choixVide);
       return;
@@ -158,6 +157,7 @@ void FenêtreChoixClasse::ouvrir() {
 }
 
 QString FenêtreChoixClasse::fichierListe() const { return registres::kFichierClasses; }
+garde::Sorte FenêtreChoixClasse::sorte() const { return garde::Sorte::Classe; }
 
 void FenêtreChoixClasse::choisi(const QString& nom) {
   classe_ = nom;
@@ -198,6 +198,7 @@ void FenêtreChoixElève::ouvrir() {
 }
 
 QString FenêtreChoixElève::fichierListe() const { return garde::fichierElèves(classe_); }
+garde::Sorte FenêtreChoixElève::sorte() const { return garde::Sorte::Elève; }
 
 void FenêtreChoixElève::choisi(const QString& nom) {
   nomElève_ = nom;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "Dialogue.h"
+#include "GardeNom.h"
 
 class ComboSimple;
 class QLabel;
@@ -48,6 +49,8 @@ class DialogueChoix : public Dialogue {
   void ouvrir() override;
   // The list file of the dialog (empty for a class name the guard refuses).
   virtual QString fichierListe() const = 0;
+  // The kind of name the dialog lists.
+  virtual garde::Sorte sorte() const = 0;
   // The chosen name becomes current.
   virtual void choisi(const QString& nom) = 0;
 
@@ -67,6 +70,7 @@ class FenêtreChoixClasse : public DialogueChoix {
  protected:
   void ouvrir() override;
   QString fichierListe() const override;
+  garde::Sorte sorte() const override;
   void choisi(const QString& nom) override;
 
  private:
@@ -82,6 +86,7 @@ class FenêtreChoixElève : public DialogueChoix {
  protected:
   void ouvrir() override;
   QString fichierListe() const override;
+  garde::Sorte sorte() const override;
   void choisi(const QString& nom) override;
 
  private:

@@ -9,11 +9,21 @@ namespace garde {
 // Name of the settings file that keeps the teacher password's hash.
 inline const QString kFichierRéglages = QStringLiteral("REGLAGES.txt");
 
-// True when the name may become a file name: no "/", "\" or control
-// character, not "." or ".." and not starting with ".", every character held by
-// Windows-1252, and name + ".txt" is none of the program's own files (compared
-// without regard to case). The empty name is refused.
-bool nomAcceptable(const QString& nom);
+// The longest file name, in bytes as the file system encodes it.
+inline constexpr qsizetype kOctetsNomFichierMax = 255;
+
+// A class's only file is its pupil list; a pupil's is its results file.
+enum class Sorte { Classe, Elève };
+
+// The file a name becomes: "ELEVES" + class + ".txt", or pupil + ".txt".
+QString fichierDe(const QString& nom, Sorte sorte);
+
+// True when the name may become its file: not empty, no "/", "\" or control
+// character, every character held by Windows-1252, and a file name that does
+// not start with ".", is no longer than kOctetsNomFichierMax bytes, and is
+// none of the program's own files or pupil lists (compared without regard to
+// case; a class's own file is a pupil list, so it is never refused as one).
+bool nomAcceptable(const QString& nom, Sorte sorte);
 
 // The results file of a pupil, or the empty text when the name is refused.
 QString fichierRésultats(const QString& élève);

@@ -2,7 +2,10 @@
 // dialogs with their list files, the password dialog, the About box, and the
 // main window disabled while any of them is open.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +21,7 @@
 #include "FenetresChoix.h"
 #include "MotDePasse.h"
 #include "Droits.h"
+#include "LimiteTaille.h"
 #include "Principal.h"
 
 namespace {
@@ -174,30 +178,49 @@ TEST_F(Dialogues, AjouterCompareExactementEtVideLaCase) {
 }
 
 TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
+  // A class becomes only "ELEVES" + class + ".txt": it may bear the name of
+  // another file of the program, but not make a name the file system refuses.
+  écrire("DEFAUT.txt", {"CM1", ""});
   démarrer();
   menu("mnuEntChoixClasse")->trigger();
   FenêtreChoixClasse* c = classes();
-  const QStringList refusés = {"a/b", "a\\b", ".", "..", ".cm1", "CLASSES", "defaut", "Infinitif", "FichExercice",
-                               "verbes_non_conj", "conjug_vb_a", "ElevesCM1", "reglages", "a\tb", "\u015dao"};
-  for (const QString& n : refusés) ajouter(c, n);
+  const QStringList classesRefusées = {"a/b", "a\\b", "a\tb", "\u015dao", QString(246, 'a')};
+  for (const QString& n : classesRefusées) ajouter(c, n);
   EXPECT_TRUE(liste(c).isEmpty());
-  EXPECT_EQ(f_.messages.vus, erreurs(QStringList(refusés.size(), kRefusé)));
-  ajouter(c, "CM1 (2026-2027)");
-  EXPECT_EQ(liste(c), QStringList{"CM1 (2026-2027)"});
+  EXPECT_EQ(f_.messages.vus, erreurs(QStringList(classesRefusées.size(), kRefusé)));
+  for (const QString& n : QStringList{"CM1 (2026-2027)", "Classes", "Defaut", "Eleves CM2", QString(245, 'a')})
+    ajouter(c, n);
+  EXPECT_EQ(liste(c), (QStringList{QString(245, 'a'), "Classes", "CM1 (2026-2027)", "Defaut", "Eleves CM2"}));
+  cliquerDansLaListe(c, "Classes");
+  ok(c);
+
+  // A pupil becomes pupil + ".txt".
+  f_.messages.vus.clear();
+  menu("mnuEntChoixElève")->trigger();
+  FenêtreChoixElève* e = élèves();
+  const QStringList élèvesRefusés = {"a/b", "a\\b", ".", "..", ".cm1", "CLASSES", "defaut", "Infinitif",
+                                     "FichExercice", "verbes_non_conj", "conjug_vb_a", "ElevesCM1", "reglages",
+                                     "a\tb", "\u015dao", QString(300, 'a'), QString(252, 'a')};
+  for (const QString& n : élèvesRefusés) ajouter(e, n);
+  EXPECT_TRUE(liste(e).isEmpty());
+  EXPECT_EQ(f_.messages.vus, erreurs(QStringList(élèvesRefusés.size(), kRefusé)));
+  ajouter(e, QString(251, 'a'));
+  EXPECT_EQ(liste(e), QStringList{QString(251, 'a')});
 }
 
 TEST_F(Dialogues, UnNomRefuséLuDansUneListeNeDevientPasCourant) {
-  écrire("CLASSES.txt", {"..", "CM1"});
+  const QString long300(300, 'a');
+  écrire("CLASSES.txt", {long300, "CM1"});
   démarrer();
   menu("mnuEntChoixClasse")->trigger();
   FenêtreChoixClasse* c = classes();
-  EXPECT_EQ(liste(c), (QStringList{"..", "CM1"}));
-  cliquerDansLaListe(c, "..");
+  EXPECT_EQ(liste(c), (QStringList{long300, "CM1"}));
+  cliquerDansLaListe(c, long300);
   ok(c);
   EXPECT_EQ(f_.messages.vus, erreurs({kRefusé}));
   EXPECT_EQ(p_->début.classe(), "");
   EXPECT_TRUE(c->isVisible());
-  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("..\r\nCM1\r\n"));
+  EXPECT_EQ(octets("CLASSES.txt"), cp1252({long300, "CM1"}));
 }
 
 TEST_F(Dialogues, UneLigneVideDeLaListeEstUnElément) {
@@ -355,7 +378,7 @@ class DialogueMotDePasse : public Dialogues {
  protected:
   void SetUp() override {
     Dialogues::SetUp();
-    ASSERT_TRUE(motdepasse::enregistrer(kMdp, "REGLAGES.txt", 50));
+    ASSERT_TRUE(motdepasse::enregistrer(kMdp, "REGLAGES.txt"));
   }
   // Opens the dialog from its menu, types the text and presses Enter.
   void saisir(const QString& texte) {
@@ -431,7 +454,25 @@ TEST_F(DialogueMotDePasse, SansFichierDeRéglagesAucunMotDePasseNEstAccepté) {
   écrire("DEFAUT.txt", {"CM1", "Léa"});
   démarrer();
   saisir(kMdp);
-  EXPECT_EQ(f_.messages.vus, erreurs({kMauvais}));
+  EXPECT_EQ(f_.messages.vus,
+            erreurs({"Le fichier REGLAGES.txt est introuvable : le mot de passe de l'enseignant ne peut pas être "
+                     "vérifié tant que ce fichier n'est pas rétabli."}));
+  EXPECT_EQ(étatMenus(), "10000000");
+}
+
+TEST_F(DialogueMotDePasse, UnFichierDeRéglagesEndommagéEstSignaléSansFigerLaFenêtre) {
+  QByteArray ligne = octets("REGLAGES.txt");
+  ASSERT_TRUE(ligne.contains("$100000$"));
+  écrireOctets("REGLAGES.txt", ligne.replace("$100000$", "$2147483647$"));
+  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  démarrer();
+  QElapsedTimer montre;
+  montre.start();
+  saisir(kMdp);
+  EXPECT_LT(montre.elapsed(), 1000);
+  EXPECT_EQ(f_.messages.vus,
+            erreurs({"Le fichier REGLAGES.txt est endommagé : le mot de passe de l'enseignant ne peut pas être "
+                     "vérifié tant que ce fichier n'est pas rétabli."}));
   EXPECT_EQ(étatMenus(), "10000000");
 }
 
@@ -457,6 +498,63 @@ TEST_F(Dialogues, UneListeQuiNePeutÊtreÉcriteEstSignalée) {
   // be left otherwise.
   EXPECT_EQ(d->lblClasse->text(), "CM1");
   EXPECT_TRUE(d->isEnabled());
+}
+
+TEST_F(Dialogues, UneListeQuiNePeutÊtreÉcriteJusquAuBoutGardeSesNoms) {
+  QStringList soixante;
+  for (int i = 0; i < 60; ++i) soixante << QStringLiteral("Classe %1").arg(i, 2, 10, QLatin1Char('0'));
+  écrire("CLASSES.txt", soixante);
+  QTemporaryDir dehors;
+  ASSERT_TRUE(dehors.isValid());
+  écrireOctets(dehors.filePath("liste.txt"), "dehors\r\n");
+  ASSERT_TRUE(QFile::link(dehors.filePath("liste.txt"), "ELEVESClasse 00.txt"));
+  démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  ajouter(classes(), "CM2");
+  cliquerDansLaListe(classes(), "CM2");
+  {
+    // No file may grow past 100 bytes, as on a disk that is full.
+    LimiteTaille limite(100);
+    ASSERT_TRUE(limite.active());
+    ok(classes());
+  }
+  EXPECT_EQ(f_.messages.vus, erreurs({"La liste des classes n'a pas pu être enregistrée !"}));
+  EXPECT_EQ(octets("CLASSES.txt"), cp1252(soixante));
+  // A pupil list that is a link to a file elsewhere is never written through.
+  f_.messages.vus.clear();
+  menu("mnuEntChoixClasse")->trigger();
+  cliquerDansLaListe(classes(), "Classe 00");
+  ok(classes());
+  menu("mnuEntChoixElève")->trigger();
+  ajouter(élèves(), "Léa");
+  cliquerDansLaListe(élèves(), "Léa");
+  ok(élèves());
+  EXPECT_EQ(f_.messages.vus, erreurs({"La liste des élèves n'a pas pu être enregistrée !"}));
+  EXPECT_EQ(octets(dehors.filePath("liste.txt")), QByteArray("dehors\r\n"));
+  EXPECT_TRUE(QFileInfo("ELEVESClasse 00.txt").isSymLink());
+}
+
+TEST_F(Dialogues, UneListeDémesuréeSOuvreSansAttendre) {
+  // One enormous line is no name; many short names are sorted at once.
+  écrireOctets("CLASSES.txt", "CM1\r\n" + QByteArray(8 * 1024 * 1024, 'x') + "\r\nCE2\r\n");
+  QStringList noms;
+  for (int i = 0; i < 50000; ++i) noms << QStringLiteral("Élève %1").arg((i * 7919) % 50000, 5, 10, QLatin1Char('0'));
+  écrire("ELEVESCM1.txt", noms);
+  démarrer();
+  QElapsedTimer montre;
+  montre.start();
+  menu("mnuEntChoixClasse")->trigger();
+  EXPECT_LT(montre.elapsed(), 500);
+  EXPECT_EQ(liste(classes()), (QStringList{"CE2", "CM1"}));
+  cliquerDansLaListe(classes(), "CM1");
+  ok(classes());
+  montre.restart();
+  menu("mnuEntChoixElève")->trigger();
+  EXPECT_LT(montre.elapsed(), 1000);
+  const QStringList lus = liste(élèves());
+  ASSERT_EQ(lus.size(), noms.size());
+  EXPECT_EQ(lus.first(), "Élève 00000");
+  EXPECT_EQ(lus.last(), "Élève 49999");
 }
 
 TEST_F(Dialogues, UneListeQuiNePeutÊtreLueNEstJamaisRéécrite) {

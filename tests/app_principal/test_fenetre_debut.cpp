@@ -109,7 +109,9 @@ TEST_F(Principal, ElèveParDéfautRestauréAuDémarrage) {
            Cas{"CM1\r\n\r\n", "CM1", "", true},
            Cas{"CM2 A\n", "CM2 A", "", true},  // one line: the pupil is empty
            Cas{"", "", "", false},             // no class to restore
-           Cas{"CLASSES\r\nL\xe9" "a\r\n", "", "", false},
+           Cas{"CM1\r\nCLASSES\r\n", "", "", false},  // a pupil's file may not be a file of the program
+           Cas{"CLASSES\r\nL\xe9" "a\r\n", "CLASSES", "Léa", true},  // a class's may bear its name
+           Cas{"CM1\r\n" + QByteArray(300, 'a') + "\r\n", "", "", false},  // no such file can be made
            Cas{"CM1\r\n../L\xe9" "a\r\n", "", "", false},
        }) {
     SCOPED_TRACE(c.fichier.toStdString());

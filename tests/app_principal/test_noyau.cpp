@@ -1,10 +1,15 @@
 // The logic of the pupil records without any window: the name lists, the
 // default pupil, the password hash and the verb checks.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "DossierTest.h"
 #include "EleveDefaut.h"
@@ -35,17 +40,23 @@ TEST(Registres, AjouterEtChoisirComparentExactement) {
   for (const Cas& c : {Cas{"Paul", Ajout::DéjàListé}, Cas{"paul", Ajout::Ajouté}, Cas{"Paul ", Ajout::Ajouté},
                        Cas{"", Ajout::Vide}, Cas{"Anne", Ajout::Ajouté}, Cas{"a/b", Ajout::Refusé},
                        Cas{"CLASSES", Ajout::Refusé}})
-    EXPECT_EQ(registres::ajouter(liste, c.nom), c.attendu) << c.nom.toStdString();
+    EXPECT_EQ(registres::ajouter(liste, c.nom, garde::Sorte::Elève), c.attendu) << c.nom.toStdString();
   EXPECT_EQ(liste, (QStringList{"Anne", "Paul", "paul", "Paul "}));
+  // A class is guarded against its own file, "ELEVES" + class + ".txt".
+  QStringList classes;
+  for (const QString& classe : {QStringLiteral("Classes"), QStringLiteral("Defaut"), QStringLiteral("Eleves CM2")})
+    EXPECT_EQ(registres::ajouter(classes, classe, garde::Sorte::Classe), Ajout::Ajouté) << classe.toStdString();
+  EXPECT_EQ(registres::ajouter(classes, QString(300, 'a'), garde::Sorte::Classe), Ajout::Refusé);
+  EXPECT_EQ(registres::ajouter(liste, QString(300, 'a'), garde::Sorte::Elève), Ajout::Refusé);
 
-  EXPECT_EQ(registres::choisir(liste, ""), Choix::Vide);
-  EXPECT_EQ(registres::choisir(liste, "Anne"), Choix::Trouvé);
-  EXPECT_EQ(registres::choisir(liste, "anne"), Choix::NonListé);
+  EXPECT_EQ(registres::choisir(liste, "", garde::Sorte::Elève), Choix::Vide);
+  EXPECT_EQ(registres::choisir(liste, "Anne", garde::Sorte::Elève), Choix::Trouvé);
+  EXPECT_EQ(registres::choisir(liste, "anne", garde::Sorte::Elève), Choix::NonListé);
   // A name read back from a hand-edited list is never made current.
-  EXPECT_EQ(registres::choisir({"..", "x"}, ".."), Choix::Refusé);
+  EXPECT_EQ(registres::choisir({"..", "x"}, "..", garde::Sorte::Elève), Choix::Refusé);
   // An empty item already listed makes the empty name "already listed".
   QStringList avecVide = {"", "x"};
-  EXPECT_EQ(registres::ajouter(avecVide, ""), Ajout::DéjàListé);
+  EXPECT_EQ(registres::ajouter(avecVide, "", garde::Sorte::Elève), Ajout::DéjàListé);
 }
 
 TEST_F(Noyau, ListesÉcritesEntièresEtLuesTellesQuelles) {
@@ -79,6 +90,28 @@ TEST_F(Noyau, ElèveDéfautÉcritEtRelu) {
   ASSERT_TRUE(défaut::enlever());
   EXPECT_FALSE(existe("DEFAUT.txt"));
   EXPECT_TRUE(défaut::enlever());  // nothing to remove
+  // A default whose files could not be made is not restored.
+  écrire("DEFAUT.txt", {"CM1", QString(300, 'a')});
+  EXPECT_FALSE(défaut::lire());
+  écrire("DEFAUT.txt", {QString(250, 'a'), "Léa"});
+  EXPECT_FALSE(défaut::lire());
+  écrire("DEFAUT.txt", {"Classes", "Léa"});
+  EXPECT_EQ(défaut::lire(), (défaut::ElèveDéfaut{"Classes", "Léa"}));
+}
+
+TEST(Registres, UneLongueListeSeTrieSansAttendre) {
+  QStringList noms;
+  for (int i = 0; i < 200000; ++i) noms << QStringLiteral("Élève %1").arg((i * 7919) % 200000);
+  QStringList attendus = noms.mid(0, 3000);
+  std::stable_sort(attendus.begin(), attendus.end(), registres::avant);
+  QStringList quelques = noms.mid(0, 3000);
+  registres::trier(quelques);
+  EXPECT_EQ(quelques, attendus);
+  QElapsedTimer montre;
+  montre.start();
+  registres::trier(noms);
+  EXPECT_LT(montre.elapsed(), 1000);
+  EXPECT_TRUE(std::is_sorted(noms.begin(), noms.end(), registres::avant));
 }
 
 TEST(MotDePasse, Pbkdf2DonneLesValeursDeRéférence) {
@@ -91,36 +124,54 @@ TEST(MotDePasse, Pbkdf2DonneLesValeursDeRéférence) {
 }
 
 TEST(MotDePasse, LaComparaisonEstExacte) {
-  const QString ligne = motdepasse::ligneRéglage("AB12CD34", 50);
-  EXPECT_TRUE(ligne.startsWith("MotDePasse=pbkdf2-sha256$50$"));
+  const QString ligne = motdepasse::ligneRéglage("AB12CD34");
+  EXPECT_TRUE(ligne.startsWith("MotDePasse=pbkdf2-sha256$100000$"));
   EXPECT_FALSE(ligne.contains("AB12CD34"));
   EXPECT_TRUE(motdepasse::correspond(ligne, "AB12CD34"));
   for (const char* faux : {"ab12cd34", " AB12CD34", "AB12CD34 ", "AB12CD3", ""})
     EXPECT_FALSE(motdepasse::correspond(ligne, faux)) << faux;
   // Two settings of one password differ by their salt.
-  EXPECT_NE(motdepasse::ligneRéglage("AB12CD34", 50), ligne);
+  EXPECT_NE(motdepasse::ligneRéglage("AB12CD34"), ligne);
   // A damaged line accepts nothing.
-  for (const QString& abîmée : {QString(ligne).replace("$50$", "$0$"), ligne.left(ligne.size() - 2),
+  for (const QString& abîmée : {QString(ligne).replace("$100000$", "$0$"), ligne.left(ligne.size() - 2),
                                 QString(ligne).replace("pbkdf2-sha256", "md5"), QString("MotDePasse=")})
     EXPECT_FALSE(motdepasse::correspond(abîmée, "AB12CD34")) << abîmée.toStdString();
 }
 
 TEST_F(Noyau, FichierDeRéglagesAbsentOuIllisibleNAccepteRien) {
-  EXPECT_FALSE(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"));
+  using motdepasse::Vérification;
+  EXPECT_EQ(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"), Vérification::RéglagesAbsents);
   écrire("REGLAGES.txt", {"# autre chose"});
-  EXPECT_FALSE(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"));
+  EXPECT_EQ(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"), Vérification::RéglagesEndommagés);
   ASSERT_TRUE(QDir().mkdir("dossier"));
-  EXPECT_FALSE(motdepasse::vérifier("AB12CD34", "dossier"));
+  EXPECT_EQ(motdepasse::vérifier("AB12CD34", "dossier"), Vérification::RéglagesEndommagés);
 
   // A new password replaces the old hash and keeps the other lines.
-  ASSERT_TRUE(motdepasse::enregistrer("AB12CD34", "REGLAGES.txt", 20));
-  ASSERT_TRUE(motdepasse::enregistrer("ZZ99ZZ99", "REGLAGES.txt", 20));
+  ASSERT_TRUE(motdepasse::enregistrer("AB12CD34", "REGLAGES.txt"));
+  ASSERT_TRUE(motdepasse::enregistrer("ZZ99ZZ99", "REGLAGES.txt"));
   const auto lignes = fichier::lireLignes("REGLAGES.txt");
   ASSERT_TRUE(lignes);
   EXPECT_EQ(lignes->size(), 2);
   EXPECT_EQ(lignes->at(1), "# autre chose");
-  EXPECT_TRUE(motdepasse::vérifier("ZZ99ZZ99", "REGLAGES.txt"));
-  EXPECT_FALSE(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"));
+  EXPECT_EQ(motdepasse::vérifier("ZZ99ZZ99", "REGLAGES.txt"), Vérification::Bon);
+  EXPECT_EQ(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"), Vérification::Faux);
+}
+
+TEST_F(Noyau, UnNombreDItérationsQueLaCommandeNÉcritPasEstUnFichierEndommagé) {
+  using motdepasse::Vérification;
+  const QString ligne = motdepasse::ligneRéglage("AB12CD34");
+  for (const char* nombre : {"2147483647", "200001", "49999", "1", "-100000", "1e5"}) {
+    écrire("REGLAGES.txt", {QString(ligne).replace("$100000$", QStringLiteral("$%1$").arg(nombre))});
+    QElapsedTimer montre;
+    montre.start();
+    EXPECT_EQ(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"), Vérification::RéglagesEndommagés) << nombre;
+    EXPECT_LT(montre.elapsed(), 100) << nombre;
+  }
+  // The bounds themselves are counts of a sound file.
+  for (int n : {motdepasse::kItérationsMin, motdepasse::kItérationsMax}) {
+    écrire("REGLAGES.txt", {QString(ligne).replace("$100000$", QStringLiteral("$%1$").arg(n))});
+    EXPECT_EQ(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"), Vérification::Faux) << n;
+  }
 }
 
 TEST(MotDePasse, LeFichierLivréNeGardeQueLEmpreinte) {
@@ -147,8 +198,30 @@ TEST_F(Noyau, LOutilÉcritLEmpreinteDuNouveauMotDePasse) {
   EXPECT_EQ(lancer("\n\n"), 2);
   EXPECT_FALSE(existe("REGLAGES.txt"));
   EXPECT_EQ(lancer("NOUVEAU1\r\nNOUVEAU1\r\n"), 0);
-  EXPECT_TRUE(motdepasse::vérifier("NOUVEAU1", "REGLAGES.txt"));
+  EXPECT_EQ(motdepasse::vérifier("NOUVEAU1", "REGLAGES.txt"), motdepasse::Vérification::Bon);
   EXPECT_FALSE(octets("REGLAGES.txt").contains("NOUVEAU1"));
+}
+
+TEST_F(Noyau, LOutilQuiNePeutÉcrireLeDitEtGardeLAncienFichier) {
+  ASSERT_TRUE(motdepasse::enregistrer("ANCIEN11", "REGLAGES.txt"));
+  const QByteArray avant = octets("REGLAGES.txt");
+  QProcess outil;
+  // The tool may not grow a file past 20 bytes, as on a full disk.
+  outil.setChildProcessModifier([] {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite {};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = 20;
+    setrlimit(RLIMIT_FSIZE, &limite);
+  });
+  outil.start(OUTIL_MOTDEPASSE, {});
+  outil.write("NOUVEAU1\nNOUVEAU1\n");
+  outil.closeWriteChannel();
+  ASSERT_TRUE(outil.waitForFinished(60000));
+  EXPECT_EQ(outil.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(outil.readAllStandardError()), "Le fichier REGLAGES.txt n'a pas pu être écrit.\n");
+  EXPECT_EQ(octets("REGLAGES.txt"), avant);
+  EXPECT_EQ(motdepasse::vérifier("ANCIEN11", "REGLAGES.txt"), motdepasse::Vérification::Bon);
 }
 
 class VerbesNoyau : public DossierTest {

@@ -173,6 +173,8 @@ TEST_F(SuppressionElève, UnFichierQuiNePeutEtreSuppriméArrêteLaCommande) {
 
 TEST_F(SuppressionElève, UneListeQuiNePeutEtreRécriteResteEntière) {
   écrire("ELEVESCM1.txt", {"Anne", "Léa"});
+  // Read-only in a read-only folder: neither replaced nor rewritten in place.
+  chmod("ELEVESCM1.txt", 0444);
   choisir("CM1", "Léa");
   if (!exécuterEnLecture("mnuSupRésultElevChoisi")) GTEST_SKIP() << "le dossier reste inscriptible ici";
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),

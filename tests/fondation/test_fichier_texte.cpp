@@ -1,10 +1,20 @@
-#include <sys/resource.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
-#include <csignal>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "Cp1252.h"
 #include "DossierTest.h"
+#include "Droits.h"
 #include "FichierTexte.h"
+#include "LimiteTaille.h"
 
 using FichierTexte = DossierTest;
 
@@ -60,16 +70,188 @@ TEST(Cp1252, ToutOctetRevientTelQuel) {
 
 TEST_F(FichierTexte, UnAjoutQuiÉchoueEnCoursDeRouteEstRepris) {
   ASSERT_TRUE(fichier::écrireLignes("r.txt", {"ancien", ""}));
-  // The file may not grow past 20 bytes: the second record fails part way.
-  struct rlimit ancienne {};
-  getrlimit(RLIMIT_FSIZE, &ancienne);
-  const auto ancienSignal = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limite = ancienne;
-  limite.rlim_cur = 20;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-  const bool écrit = fichier::ajouterLignes("r.txt", {QString(30, QLatin1Char('x')), ""});
-  setrlimit(RLIMIT_FSIZE, &ancienne);
-  signal(SIGXFSZ, ancienSignal);
+  bool écrit = true;
+  {
+    // The file may not grow past 20 bytes: the second record fails part way.
+    LimiteTaille limite(20);
+    ASSERT_TRUE(limite.active());
+    écrit = fichier::ajouterLignes("r.txt", {QString(30, QLatin1Char('x')), ""});
+  }
   EXPECT_FALSE(écrit);
   EXPECT_EQ(octets("r.txt"), QByteArray("ancien\r\n\r\n"));
+}
+
+namespace {
+
+// A class list of 60 classes.
+QStringList soixanteClasses() {
+  QStringList l;
+  for (int i = 0; i < 60; ++i) l << QStringLiteral("Classe %1").arg(i, 2, 10, QLatin1Char('0'));
+  return l;
+}
+
+QStringList contenu(const QString& dossier = QStringLiteral(".")) {
+  return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+TEST_F(FichierTexte, UneRéécritureQuiNePeutÊtreÉcriteLaisseLAncienFichier) {
+  écrire("CLASSES.txt", soixanteClasses());
+  const QByteArray avant = octets("CLASSES.txt");
+  ASSERT_EQ(avant.size(), 660);
+  bool écrit = true;
+  {
+    LimiteTaille limite(100);
+    ASSERT_TRUE(limite.active());
+    écrit = fichier::écrireLignes("CLASSES.txt", soixanteClasses() << "CM2");
+  }
+  EXPECT_FALSE(écrit);
+  EXPECT_EQ(octets("CLASSES.txt"), avant);
+  EXPECT_EQ(contenu(), QStringList{"CLASSES.txt"});  // no temporary file left
+}
+
+namespace {
+
+// A file system of 64 KB of its own, for as long as the test lives; mounting
+// needs root.
+class DisquePlein : public DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    if (geteuid() != 0) GTEST_SKIP() << "monter un petit système de fichiers demande d'être root";
+    ASSERT_TRUE(QDir().mkdir("petit"));
+    const QByteArray cible = QFile::encodeName(QDir::current().absoluteFilePath("petit"));
+    if (mount("tmpfs", cible.constData(), "tmpfs", 0, "size=64k") != 0)
+      GTEST_SKIP() << "le montage a échoué : " << strerror(errno);
+    monté_ = cible;
+    ASSERT_TRUE(QDir::setCurrent("petit"));
+  }
+  void TearDown() override {
+    QDir::setCurrent(dossier_.path());
+    if (!monté_.isEmpty()) umount(monté_.constData());
+    DossierTest::TearDown();
+  }
+  // Fills the disk up to its last byte.
+  static void remplir() {
+    const int fd = ::open("remplissage", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const QByteArray bloc(4096, 'x');
+    while (::write(fd, bloc.constData(), size_t(bloc.size())) > 0) {
+    }
+    while (::write(fd, bloc.constData(), 1) > 0) {
+    }
+    ::close(fd);
+  }
+  QByteArray monté_;
+};
+
+}  // namespace
+
+TEST_F(DisquePlein, RienNEstPerduNiDitÉcrit) {
+  écrire("CLASSES.txt", soixanteClasses());
+  // Results that fill their last block: one more record needs a new one.
+  const QByteArray résultats = QByteArray(4085, ' ') + "\r\n\r\n1.1\r\n\r\n";
+  écrireOctets("Léa.txt", résultats);
+  ASSERT_EQ(résultats.size(), 4096);
+  const QByteArray avant = octets("CLASSES.txt");
+  remplir();
+  EXPECT_FALSE(fichier::écrireLignes("CLASSES.txt", soixanteClasses() << "CM2"));
+  EXPECT_EQ(octets("CLASSES.txt"), avant);
+  EXPECT_FALSE(fichier::écrireLignes("DEFAUT.txt", {"CM1", "Léa"}));
+  EXPECT_FALSE(existe("DEFAUT.txt"));
+  EXPECT_FALSE(fichier::ajouterLignes("Léa.txt", {QString(77, QLatin1Char('x')), ""}));
+  EXPECT_EQ(octets("Léa.txt"), résultats);
+  EXPECT_EQ(contenu(), (QStringList{"CLASSES.txt", "Léa.txt", "remplissage"}));
+  // Room again: the same rewrite goes through.
+  ASSERT_TRUE(QFile::remove("remplissage"));
+  EXPECT_TRUE(fichier::écrireLignes("CLASSES.txt", soixanteClasses() << "CM2"));
+  EXPECT_EQ(octets("CLASSES.txt"), cp1252(soixanteClasses() << "CM2"));
+}
+
+TEST_F(FichierTexte, UneRéécritureGardeLesDroitsDuFichier) {
+  écrire("CLASSES.txt", {"CM1"});
+  const auto droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions("CLASSES.txt", droits));
+  ASSERT_TRUE(fichier::écrireLignes("CLASSES.txt", {"CM1", "CM2"}));
+  const auto tous = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                    QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                    QFileDevice::WriteOther | QFileDevice::ExeOther;
+  EXPECT_EQ(QFile::permissions("CLASSES.txt") & tous, droits);
+}
+
+TEST_F(FichierTexte, UnDossierQuiRefuseLesNouveauxFichiersEstRéécritSurPlace) {
+  ASSERT_TRUE(QDir().mkdir("données"));
+  écrire("données/Infinitif.txt", {"aimer"});
+  écrire("données/CLASSES.txt", soixanteClasses());
+  const QByteArray classes = octets("données/CLASSES.txt");
+  ASSERT_TRUE(QFile::setPermissions("données", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  bool remise = false, agrandie = true, créée = true;
+  {
+    SansPasseDroits droits;
+    if (!droits.efficace()) {
+      QFile::setPermissions("données", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      GTEST_SKIP() << "les droits des fichiers ne s'appliquent pas ici";
+    }
+    remise = fichier::écrireLignes("données/Infinitif.txt", {"finir"});
+    {
+      // The longer list cannot be written whole: the old one is put back.
+      LimiteTaille limite(670);
+      ASSERT_TRUE(limite.active());
+      agrandie = fichier::écrireLignes("données/CLASSES.txt", soixanteClasses() << "CM2" << "CM2 B" << "CM2 C");
+    }
+    créée = fichier::écrireLignes("données/DEFAUT.txt", {"CM1", "Léa"});
+  }
+  ASSERT_TRUE(QFile::setPermissions("données", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  EXPECT_TRUE(remise);
+  EXPECT_EQ(octets("données/Infinitif.txt"), QByteArray("finir\r\n"));
+  EXPECT_FALSE(agrandie);
+  EXPECT_EQ(octets("données/CLASSES.txt"), classes);
+  EXPECT_FALSE(créée);
+  EXPECT_EQ(contenu("données"), (QStringList{"CLASSES.txt", "Infinitif.txt"}));
+}
+
+TEST_F(FichierTexte, UnLienSymboliqueNEstNiSuiviNiRemplacé) {
+  QTemporaryDir dehors;
+  ASSERT_TRUE(dehors.isValid());
+  const QString cible = dehors.filePath("cible.txt");
+  écrireOctets(cible, "dehors\r\n");
+  for (const QString& nom : {QStringLiteral("CLASSES.txt"), QStringLiteral("DEFAUT.txt"), QStringLiteral("Léa.txt")})
+    ASSERT_TRUE(QFile::link(cible, nom));
+  ASSERT_TRUE(QFile::link(dehors.filePath("absent.txt"), "Paul.txt"));
+  EXPECT_FALSE(fichier::écrireLignes("CLASSES.txt", {"CM1"}));
+  EXPECT_FALSE(fichier::écrireLignes("DEFAUT.txt", {"CM1", "Léa"}));
+  EXPECT_FALSE(fichier::ajouterLignes("Léa.txt", {"ligne", ""}));
+  EXPECT_FALSE(fichier::ajouterLignes("Paul.txt", {"ligne", ""}));
+  EXPECT_EQ(octets(cible), QByteArray("dehors\r\n"));
+  EXPECT_FALSE(QFileInfo::exists(dehors.filePath("absent.txt")));
+  for (const QString& nom : {"CLASSES.txt", "DEFAUT.txt", "Léa.txt", "Paul.txt"})
+    EXPECT_TRUE(QFileInfo(nom).isSymLink()) << nom.toStdString();
+  // Nor anything else that is not a regular file.
+  ASSERT_TRUE(QDir().mkdir("Zoé.txt"));
+  EXPECT_FALSE(fichier::ajouterLignes("Zoé.txt", {"ligne", ""}));
+  EXPECT_FALSE(fichier::écrireLignes("Zoé.txt", {"ligne"}));
+  EXPECT_TRUE(QFileInfo("Zoé.txt").isDir());
+}
+
+TEST_F(FichierTexte, UneLigneDémesuréeEstPasséeSansAttendre) {
+  const QByteArray longue(8 * 1024 * 1024, 'a');
+  écrireOctets("CLASSES.txt", "CM1\r\n" + longue + "\r\nCM2\r\n" + longue);
+  écrireOctets("Infinitif.txt", longue.left(1024 * 1024) + "\r\n");
+  QElapsedTimer montre;
+  montre.start();
+  const auto lignes = fichier::lireLignes("CLASSES.txt");
+  const auto première = fichier::lirePremièreLigne("Infinitif.txt");
+  EXPECT_LT(montre.elapsed(), 300);
+  EXPECT_EQ(lignes, (QStringList{"CM1", "CM2"}));
+  EXPECT_FALSE(première.has_value());
+  // The longest line of the program's files still reads whole.
+  const QString mille(fichier::kLongueurLigneMax, QLatin1Char('b'));
+  écrire("bord.txt", {mille, mille + "b"});
+  EXPECT_EQ(fichier::lireLignes("bord.txt"), QStringList{mille});
+  EXPECT_EQ(fichier::lirePremièreLigne("bord.txt"), mille);
+  écrireOctets("bord.txt", cp1252({mille + "b", "aimer"}));
+  EXPECT_FALSE(fichier::lirePremièreLigne("bord.txt").has_value());
+  écrireOctets("bord.txt", mille.toLatin1());
+  EXPECT_EQ(fichier::lirePremièreLigne("bord.txt"), mille);
 }

@@ -2,30 +2,42 @@
 
 #include "GardeNom.h"
 
+using garde::Sorte;
+
 struct CasNom {
-  const char* nom;
-  bool accepté;
+  QString nom;
+  bool élève;  // accepted as a pupil's name (its file: name + ".txt")
+  bool classe;  // accepted as a class's name (its file: "ELEVES" + name + ".txt")
 };
 
-void PrintTo(const CasNom& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const CasNom& c, std::ostream* os) { *os << c.nom.left(40).toStdString() << " (" << c.nom.size() << ")"; }
 
 class GardeNom : public ::testing::TestWithParam<CasNom> {};
 
-TEST_P(GardeNom, AccepteOuRefuse) {
-  const QString nom = QString::fromUtf8(GetParam().nom);
-  EXPECT_EQ(garde::nomAcceptable(nom), GetParam().accepté) << GetParam().nom;
-  EXPECT_EQ(garde::fichierRésultats(nom), GetParam().accepté ? nom + ".txt" : QString());
-  EXPECT_EQ(garde::fichierElèves(nom), GetParam().accepté ? "ELEVES" + nom + ".txt" : QString());
+TEST_P(GardeNom, AccepteOuRefuseSelonLeFichierQueLeNomDonne) {
+  const CasNom& c = GetParam();
+  EXPECT_EQ(garde::nomAcceptable(c.nom, Sorte::Elève), c.élève);
+  EXPECT_EQ(garde::nomAcceptable(c.nom, Sorte::Classe), c.classe);
+  EXPECT_EQ(garde::fichierRésultats(c.nom), c.élève ? c.nom + ".txt" : QString());
+  EXPECT_EQ(garde::fichierElèves(c.nom), c.classe ? "ELEVES" + c.nom + ".txt" : QString());
 }
 
+// "é" is two bytes in a file name: 125 of them and one "a" make a pupil's file
+// of exactly 255 bytes; a class's file adds "ELEVES" in front.
 INSTANTIATE_TEST_SUITE_P(
     Noms, GardeNom,
-    ::testing::Values(CasNom{"Zoé", true}, CasNom{"DUPONT Jean", true}, CasNom{" CM2 ", true},
-                      CasNom{"Anne-Lise d'Arc", true}, CasNom{"Cœur", true}, CasNom{"", false},
-                      CasNom{".", false}, CasNom{"..", false}, CasNom{".cache", false},
-                      CasNom{"a/b", false}, CasNom{"..\\CLASSES", false}, CasNom{"tab\there", false},
-                      CasNom{"ligne\nfin", false}, CasNom{"Łukasz", false}, CasNom{"CLASSES", false},
-                      CasNom{"classes", false}, CasNom{"Defaut", false}, CasNom{"FICHEXERCICE", false},
-                      CasNom{"infinitif", false}, CasNom{"verbes_non_conj", false},
-                      CasNom{"conjug_vb_a", false}, CasNom{"ELEVESCM2", false}, CasNom{"eleves", false},
-                      CasNom{"reglages", false}, CasNom{"Élèves", true}, CasNom{"CLASSES2", true}));
+    ::testing::Values(
+        CasNom{"Zoé", true, true}, CasNom{"DUPONT Jean", true, true}, CasNom{" CM2 ", true, true},
+        CasNom{"Anne-Lise d'Arc", true, true}, CasNom{"Cœur", true, true}, CasNom{"", false, false},
+        CasNom{".", false, true}, CasNom{"..", false, true}, CasNom{".cache", false, true},
+        CasNom{"a/b", false, false}, CasNom{"..\\CLASSES", false, false}, CasNom{"tab\there", false, false},
+        CasNom{"ligne\nfin", false, false}, CasNom{"Łukasz", false, false}, CasNom{"CLASSES", false, true},
+        CasNom{"classes", false, true}, CasNom{"Defaut", false, true}, CasNom{"FICHEXERCICE", false, true},
+        CasNom{"infinitif", false, true}, CasNom{"verbes_non_conj", false, true},
+        CasNom{"conjug_vb_a", false, true}, CasNom{"ELEVESCM2", false, true}, CasNom{"eleves", false, true},
+        CasNom{"Eleves CM2", false, true}, CasNom{"reglages", false, true}, CasNom{"Élèves", true, true},
+        CasNom{"CLASSES2", true, true}, CasNom{QString(300, QLatin1Char('a')), false, false},
+        CasNom{QString(251, QLatin1Char('a')), true, false}, CasNom{QString(252, QLatin1Char('a')), false, false},
+        CasNom{QString(245, QLatin1Char('a')), true, true}, CasNom{QString(246, QLatin1Char('a')), true, false},
+        CasNom{QString(125, QChar(0xE9)) + "a", true, false}, CasNom{QString(126, QChar(0xE9)), false, false},
+        CasNom{QString(122, QChar(0xE9)) + "a", true, true}, CasNom{QString(123, QChar(0xE9)), true, false}));
