@@ -2,6 +2,7 @@
 // scripted): a pupil's road from the main window to the results viewer, and
 // the design of every window, none of whose controls may stand outside it.
 #include <QAction>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -18,6 +19,8 @@
 #include "FenetreDebut.h"
 #include "FenetreExercice.h"
 #include "FenetresApp.h"
+#include "ComboSimple.h"
+#include "FenetreMotDePasse.h"
 #include "FenetresChoix.h"
 #include "FenetresConjugaison.h"
 #include "FenetresExercices.h"
@@ -248,4 +251,51 @@ TEST_F(Parcours, LesDialoguesSeTiennentAuDessusDeLeurOuvreur) {
   QWidget* choix = programme.chargée(QStringLiteral("frmEntréeChoixElève"));
   ASSERT_NE(choix, nullptr);
   EXPECT_EQ(choix->windowHandle()->transientParent(), ex->windowHandle());
+}
+
+// A window's colour paints the window and its labels, not its text boxes,
+// lists or buttons: those keep white fields with black text and the system's
+// button face.
+TEST_F(Parcours, LaCouleurDUneFenêtreNeTeintNiSesChampsNiSesBoutons) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("ELEVESCM1.txt", {QStringLiteral("Zoé")});
+  écrire("DEFAUT.txt", {"CM1", QStringLiteral("Zoé")});
+  FenêtreDébut* d = début();
+  ASSERT_NE(d, nullptr);
+  const QPalette système = QApplication::palette();
+  const auto champBlanc = [&](QWidget* w, const char* quoi) {
+    EXPECT_EQ(w->palette().color(QPalette::Base), QColor(Qt::white)) << quoi;
+    EXPECT_EQ(w->palette().color(QPalette::Text), QColor(Qt::black)) << quoi;
+  };
+  const auto boutonSystème = [&](QPushButton* b, const char* quoi) {
+    EXPECT_EQ(b->palette().color(QPalette::Button), système.color(QPalette::Button)) << quoi;
+  };
+  boutonSystème(d->cmd[0], "tense button");
+
+  QTest::mouseClick(d->cmd[0], Qt::LeftButton);
+  QTest::mouseClick(programme.fenêtre<PageTemps>(QStringLiteral("frmPrésent"))->cmd[0], Qt::LeftButton);
+  auto* ex = programme.fenêtre<FenêtreExercice>(QStringLiteral("frmExercice"));
+  ASSERT_NE(ex, nullptr);
+  EXPECT_EQ(ex->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+  champBlanc(ex->txtVerbe2, "txtVerbe2");
+  boutonSystème(ex->cmdValider, "cmdValider");
+  // A label with no colour of its own takes the window's.
+  EXPECT_EQ(ex->lblConsigne->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+
+  for (const char* nom : {"frmEntréeChoixClasse", "frmEntréeChoixElève"}) {
+    programme.montrer(QString::fromUtf8(nom));
+    auto* choix = programme.fenêtre<DialogueChoix>(QString::fromUtf8(nom));
+    ASSERT_NE(choix, nullptr) << nom;
+    EXPECT_NE(choix->palette().color(QPalette::Window), QColor(Qt::white)) << nom;
+    champBlanc(choix->Combo1->edit(), nom);
+    champBlanc(choix->Combo1->liste(), nom);
+    boutonSystème(choix->cmdOK, nom);
+    programme.décharger(QString::fromUtf8(nom));
+  }
+  programme.montrer(QStringLiteral("frmMotDePasse"));
+  auto* mdp = programme.fenêtre<FenêtreMotDePasse>(QStringLiteral("frmMotDePasse"));
+  ASSERT_NE(mdp, nullptr);
+  champBlanc(mdp->txtMotDePasse, "txtMotDePasse");
+  boutonSystème(mdp->cmdOK, "cmdOK");
+  boutonSystème(mdp->cmdAnnuler, "cmdAnnuler");
 }
