@@ -3,6 +3,7 @@
 #include "Aiguilleur.h"
 #include "Ecritures.h"
 #include "Modeles.h"
+#include "RemiseInfinitif.h"
 
 using écritures::fin;
 using écritures::moins;
@@ -19,6 +20,7 @@ const QStringList& MotsHMuet() {
       "herber", "héliporter", "hélitreuiller", "hispaniser", "historiciser",
       "historier", "historiser", "holographier", "homogénéifier", "hormoner", "horodater",
       "humer", "humifier", "hyperboliser", "hyperventiler", "hystériser",
+      "halener", "hameçonner",
   };
   return mots;
 }
@@ -87,7 +89,7 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
   // No box may show an earlier verb's forms under the new header.
   for (Boîte& b : é.RTB) b.vider();
 
-  é.Infinitif = sansBlancs(h.lblInfinitif).toLower();
+  é.Infinitif = remise::apostropheDroite(sansBlancs(h.lblInfinitif).toLower());
   const QString& inf = é.Infinitif;
 
   if (!estVerbe(inf)) {

@@ -261,9 +261,9 @@ void FenêtreDébut::enleverElèveDéfaut() {
 }
 
 void FenêtreDébut::Conjuguer() {
-  const QString VerbeChoisi =
+  const QString VerbeChoisi = remise::apostropheDroite(
       programme_.services.saisie.saisir(QStringLiteral("Tapez l'infinitif du verbe."), QStringLiteral("Choix de l'infinitif"))
-          .toLower();
+          .toLower());
   if (VerbeChoisi.isEmpty()) return;
   switch (recherche::vérifier(VerbeChoisi)) {
     case recherche::Verdict::Exclu:

@@ -12,4 +12,9 @@ inline const QString kFichierInfinitif = QStringLiteral("Infinitif.txt");
 // written), the old file then kept.
 bool écrireInfinitif(const QString& infinitif);
 
+// A typed verb with the typographic apostrophe (as word processors and
+// phones write it, "s\u2019aimer") read as the plain one, the only apostrophe
+// of the verb lists and the conjugation table.
+inline QString apostropheDroite(QString verbe) { return verbe.replace(QChar(0x2019), QChar('\'')); }
+
 }  // namespace remise

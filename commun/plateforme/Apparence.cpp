@@ -1,6 +1,11 @@
 #include "Apparence.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 
@@ -23,20 +28,41 @@ QFont police(const QString& nomWindows, double points, bool gras, bool italique,
   return f;
 }
 
+namespace {
+
+// What a colour of the design paints on a control of this kind: the face of
+// a button, the field of a text box, list or combo box, else (a window, a
+// label) the background. A window's colour thus reaches its labels without a
+// colour of their own, and never its text boxes or its buttons.
+bool estChamp(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+QPalette::ColorRole rôleFond(const QWidget* w) {
+  if (qobject_cast<const QAbstractButton*>(w)) return QPalette::Button;
+  if (estChamp(w)) return QPalette::Base;
+  return QPalette::Window;
+}
+
+QPalette::ColorRole rôleTexte(const QWidget* w) {
+  if (qobject_cast<const QAbstractButton*>(w)) return QPalette::ButtonText;
+  if (estChamp(w)) return QPalette::Text;
+  return QPalette::WindowText;
+}
+
+}  // namespace
+
 void couleurFond(QWidget* w, const QColor& fond) {
   QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::Base, fond);
-  p.setColor(QPalette::Button, fond);
+  p.setColor(rôleFond(w), fond);
   w->setPalette(p);
-  w->setAutoFillBackground(true);
+  if (rôleFond(w) == QPalette::Window) w->setAutoFillBackground(true);
 }
 
 void couleurTexte(QWidget* w, const QColor& texte) {
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, texte);
-  p.setColor(QPalette::Text, texte);
-  p.setColor(QPalette::ButtonText, texte);
+  p.setColor(rôleTexte(w), texte);
   w->setPalette(p);
 }
 

@@ -30,8 +30,10 @@ QString familleInstallée(const QString& nomWindows);
 QFont police(const QString& nomWindows, double points, bool gras = false, bool italique = false,
              bool souligné = false);
 
-// Background and text colours of a widget (through its palette, with
-// autoFillBackground for the background).
+// Background and text colours of a widget (through its palette): the face of
+// a button, the field of a text box, list or combo box, the background (filled)
+// of a window or label. A window's colours reach its labels that have none of
+// their own, never its fields (white, black text) nor its buttons.
 void couleurs(QWidget* w, const QColor& fond, const QColor& texte);
 void couleurFond(QWidget* w, const QColor& fond);
 void couleurTexte(QWidget* w, const QColor& texte);

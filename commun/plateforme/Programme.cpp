@@ -1,8 +1,38 @@
 #include "Programme.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
+
+namespace {
+
+// Gives the opener back the activation, and so the keyboard focus it had,
+// when the dialog it watches is hidden.
+class RetourÀLOuvreur : public QObject {
+ public:
+  RetourÀLOuvreur(QWidget* dialogue, QWidget* ouvreur) : QObject(dialogue), ouvreur_(ouvreur) {
+    setObjectName(kNom);
+  }
+  static inline const QString kNom = QStringLiteral("retourÀLOuvreur");
+  void changer(QWidget* ouvreur) { ouvreur_ = ouvreur; }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() == QEvent::Hide && ouvreur_ && ouvreur_->isVisible() && !ouvreur_->isMinimized()) {
+      ouvreur_->raise();
+      ouvreur_->activateWindow();
+    }
+    return QObject::eventFilter(objet, e);
+  }
+
+ private:
+  QPointer<QWidget> ouvreur_;
+};
+
+}  // namespace
 
 QString ContrôlesDébut::classe() const { return lblClasse ? lblClasse->text() : QString(); }
 QString ContrôlesDébut::nomElève() const { return lblNomElève ? lblNomElève->text() : QString(); }
@@ -61,10 +91,27 @@ QWidget* Programme::chargée(const QString& nom) const {
 void Programme::montrer(const QString& nom) {
   QWidget* w = charger(nom);
   if (!w) return;
+  const bool dialogue = w->windowType() == Qt::Dialog && !w->parentWidget() && !w->isVisible();
+  QWidget* ouvreur = QApplication::activeWindow();
   w->show();
+  if (dialogue) rattacher(w, ouvreur);
   w->raise();
   w->activateWindow();
   if (auto* r = dynamic_cast<Redémarrable*>(w)) r->démarrer();
+}
+
+void Programme::rattacher(QWidget* dialogue, QWidget* ouvreur) {
+  if (!ouvreur || ouvreur == dialogue) ouvreur = début.fenêtre;
+  if (!ouvreur || ouvreur == dialogue) return;
+  ouvreur = ouvreur->window();
+  dialogue->winId();
+  ouvreur->winId();
+  dialogue->windowHandle()->setTransientParent(ouvreur->windowHandle());
+  if (QObject* retour = dialogue->findChild<QObject*>(RetourÀLOuvreur::kNom, Qt::FindDirectChildrenOnly)) {
+    static_cast<RetourÀLOuvreur*>(retour)->changer(ouvreur);
+  } else {
+    dialogue->installEventFilter(new RetourÀLOuvreur(dialogue, ouvreur));
+  }
 }
 
 void Programme::décharger(const QString& nom) {

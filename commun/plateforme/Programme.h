@@ -83,7 +83,9 @@ class Programme {
   T* fenêtre(const QString& nom) { return dynamic_cast<T*>(charger(nom)); }
 
   // Loads, shows modeless and brings the window forward; a Redémarrable
-  // window then starts afresh.
+  // window then starts afresh. A dialog stands over the window that opens it
+  // (the active one, else the main window), which keeps it out of the task
+  // bar, and hands the keyboard back to that window when it closes.
   void montrer(const QString& nom);
   // Closes and destroys the window (the next use loads it anew).
   void décharger(const QString& nom);
@@ -106,4 +108,6 @@ class Programme {
   QMap<QString, QPointer<QWidget>> fenêtres_;
   QMap<QString, std::function<void()>> commandes_;
   int verrous_ = 0;
+
+  void rattacher(QWidget* dialogue, QWidget* ouvreur);
 };

@@ -275,6 +275,9 @@ void FenêtreExercice::enregistrerRésultat() {
 }
 
 void FenêtreExercice::autreÉlève() {
+  // The button hides: the answer box takes the keyboard, and keeps it for
+  // when the pupil dialog hands it back.
+  txtVerbe2->setFocus();
   remettreCompteurs();
   for (QLabel* évaluation : lblEval) fond(évaluation, kCyan);
   fond(lblEval[0], kBlanc);

@@ -1,6 +1,9 @@
 #include "SonsSdl.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <dlfcn.h>
 
 namespace sons {
 
@@ -37,6 +40,35 @@ std::optional<ClipDécodé> décoder(Son son) {
 
 }  // namespace sons
 
+namespace {
+
+void alsaSilencieux(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA reports each failed probe of a machine without a sound card on the
+// terminal through its own error handler, eight lines for one sound. SDL's
+// backend loads the same library, so the handler set here holds for it too;
+// the library is looked up at run time and stays loaded, and a machine
+// without it has nothing to quieten.
+void faireTaireAlsa() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  using Gestionnaire = void (*)(const char*, int, const char*, int, const char*, ...);
+  using Fixer = int (*)(Gestionnaire);
+  if (auto fixer = reinterpret_cast<Fixer>(dlsym(alsa, "snd_lib_error_set_handler"))) fixer(&alsaSilencieux);
+}
+
+}  // namespace
+
+// One line for the whole run of the program, which has one player.
+void SonsSdl::signalerSansSon() {
+  if (signalé_) return;
+  signalé_ = true;
+  std::fputs("Tempira : aucun appareil de son, les sons ne seront pas jou\u00e9s.\n", stderr);
+}
+
 SonsSdl::~SonsSdl() {
   for (Lecteur& l : lecteurs_)
     if (l.appareil) SDL_CloseAudioDevice(l.appareil);
@@ -46,9 +78,11 @@ SonsSdl::~SonsSdl() {
 bool SonsSdl::initialiser() {
   if (!essayé_) {
     essayé_ = true;
+    faireTaireAlsa();
     audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!audio_) signalerSansSon();
   }
-  return audio_;
+  return audio_ && !sansAppareil_;
 }
 
 void SonsSdl::jouer(Son son) {
@@ -62,6 +96,15 @@ void SonsSdl::jouer(Son son) {
       voulu.callback = nullptr;
       voulu.userdata = nullptr;
       l.appareil = SDL_OpenAudioDevice(nullptr, 0, &voulu, nullptr, 0);
+      // The driver may start and still find no device to open. (A driver
+      // that opens one device only refuses the second clip: that is no
+      // missing device.)
+      const bool autreOuvert =
+          std::any_of(lecteurs_.begin(), lecteurs_.end(), [](const Lecteur& autre) { return autre.appareil != 0; });
+      if (!l.appareil && !autreOuvert) {
+        sansAppareil_ = true;
+        signalerSansSon();
+      }
     }
   }
   if (!l.appareil || !l.clip) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The three recorded clips of the drills (RIFF WAVE, embedded as
 // ":/sons/<name>.wav"), played through SDL2 without waiting. A machine with
-// no audio device plays nothing and the program goes on.
+// no audio device plays nothing, says so once on the terminal and goes on.
 #include <QByteArray>
 #include <QString>
 #include <SDL.h>
@@ -33,7 +33,7 @@ class SonsSdl : public ISons {
 
   void jouer(Son son) override;
   // False once it is known that this machine has no sound.
-  bool disponible() const { return !essayé_ || audio_; }
+  bool disponible() const { return !essayé_ || (audio_ && !sansAppareil_); }
 
  private:
   struct Lecteur {
@@ -42,8 +42,11 @@ class SonsSdl : public ISons {
     bool essayé = false;
   };
   bool initialiser();
+  void signalerSansSon();
 
   bool essayé_ = false;
   bool audio_ = false;
+  bool sansAppareil_ = false;
+  bool signalé_ = false;
   std::array<Lecteur, 3> lecteurs_{};
 };

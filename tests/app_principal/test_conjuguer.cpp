@@ -51,6 +51,7 @@ TEST_F(Conjuguer, VerdictEtRemise) {
            Cas{"s'éclore", "", kExclu},
            Cas{"Se laver", "se laver\r\n", ""},
            Cas{"s'aimer", "s'aimer\r\n", ""},
+           Cas{"S\u2019aimer", "s'aimer\r\n", ""},
            Cas{"se lavez", "", kInconnu},
            Cas{"\u015dao", "", kInconnu},
        }) {
@@ -64,7 +65,7 @@ TEST_F(Conjuguer, VerdictEtRemise) {
     EXPECT_EQ(démarragesTable(), avant + (c.remis.isEmpty() ? 0 : 1));
     EXPECT_EQ(f_.messages.vus, c.message.isEmpty() ? QList<MessageVu>{} : QList<MessageVu>{erreurVue(c.message)});
   }
-  EXPECT_EQ(f_.saisie.demandes.size(), 16);
+  EXPECT_EQ(f_.saisie.demandes.size(), 17);
   EXPECT_EQ(f_.saisie.demandes.first(),
             (FausseSaisie::Demande{"Tapez l'infinitif du verbe.", "Choix de l'infinitif"}));
 }

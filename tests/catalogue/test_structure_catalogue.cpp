@@ -2,6 +2,7 @@
 // hand-off layout, with the titles, tenses and infinitives the pages offer,
 // the sentence rules every item follows, and the fixed example items.
 #include <QDir>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -40,6 +41,33 @@ Fichier lire(const QString& niveau) {
 int page(const char* niveau) { return QString::fromUtf8(niveau).section('.', 0, 0).toInt(); }
 
 class Catalogue : public ::testing::TestWithParam<int> {};
+
+// The person of an imperative answer: 2 (tu), 4 (nous) or 5 (vous).
+int personneImpératif(QString réponse) {
+  réponse = réponse.toLower();
+  for (const char* pronom : {"-toi", "-nous", "-vous"})
+    if (réponse.endsWith(QString::fromUtf8(pronom))) réponse.chop(int(qstrlen(pronom)));
+  if (réponse.endsWith("ons")) return 4;
+  if (réponse.endsWith("ez") || réponse == "dites" || réponse == "faites") return 5;
+  return 2;
+}
+
+// The persons that the words of a sentence name (a possessive, a personal
+// pronoun): the imperative has no subject, so they alone tell the pupil which
+// form is asked for.
+QSet<int> personnesNommées(const QString& texte) {
+  static const QMap<QString, int> marques = {
+      {"tu", 2},    {"te", 2},    {"t'", 2},    {"toi", 2},  {"ton", 2},   {"ta", 2},  {"tes", 2},
+      {"nous", 4},  {"notre", 4}, {"nos", 4},   {"vous", 5}, {"votre", 5}, {"vos", 5},
+  };
+  QSet<int> personnes;
+  static const QRegularExpression mot(QStringLiteral("[\\p{L}]+'?"));
+  for (auto it = mot.globalMatch(texte.toLower()); it.hasNext();) {
+    const QString m = it.next().captured();
+    if (marques.contains(m)) personnes.insert(marques.value(m));
+  }
+  return personnes;
+}
 
 }  // namespace
 
@@ -106,6 +134,9 @@ TEST_P(Catalogue, ChaqueItemSuitLesRègles) {
         EXPECT_TRUE(it.réponse.at(0).isUpper()) << où;
       else
         EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
+      // What the pupil sees names the person of the answer, and no other.
+      EXPECT_EQ(personnesNommées(it.gauche + " " + it.droite), QSet<int>{personneImpératif(it.réponse)})
+          << où << ": " << it.droite.toStdString();
     } else {
       EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
     }

@@ -100,7 +100,7 @@ TEST(Classifieur, PronomJeÉlisionEtHMuet) {
       {"ôter", "j' "}, {"œuvrer", "j' "}, {"âner", "j' "}, {"îler", "j' "},
       {"habiter", "j' "}, {"habituer", "j' "}, {"herbager", "j' "}, {"honorer", "j' "},
       {"horrifier", "j' "}, {"hypothéquer", "j' "}, {"humer", "j' "}, {"historier", "j' "},
-      {"horodater", "j' "},
+      {"horodater", "j' "}, {"hameçonner", "j' "}, {"halener", "j' "},
       {"hacher", "je "}, {"hennir", "je "}, {"hiérarchiser", "je "}, {"hypothèquer", "je "},
       {"haïr", "je "}, {"finir", "je "}, {"bouger", "je "},
   };
@@ -159,6 +159,25 @@ TEST(Classifieur, EntréesPronominales) {
     EXPECT_TRUE(o.enTête.lblVpronVisible && o.enTête.label1Visible && o.enTête.label2Visible &&
                 o.enTête.cmdVerbeVisible);
     EXPECT_FALSE(o.boîtes[0].texte.isEmpty());
+  }
+}
+
+// The typographic apostrophe of word processors and phones reads as the plain
+// one: the same table, the same header, the same plain verb.
+TEST(Classifieur, ApostropheTypographiqueCommeLApostrophe) {
+  struct Cas {
+    const char* entrée;
+    const char* pronominal;
+    const char* verbeNu;
+  };
+  for (const Cas& c : {Cas{"s\u2019aimer", "s'aimer", "aimer"}, Cas{"S\u2019en aller", "s'en aller", "aller"}}) {
+    ÉtatConjugaison é, témoin;
+    const Ouverture o = ouvrirSur(QString::fromUtf8(c.entrée), é);
+    const Ouverture t = ouvrirSur(QString::fromUtf8(c.pronominal), témoin);
+    EXPECT_EQ(o.enTête.lblVpron, QString::fromUtf8(c.pronominal)) << c.entrée;
+    EXPECT_EQ(o.enTête.lblInfinitif, "s'élever") << c.entrée;
+    EXPECT_EQ(é.VerbeNu, QString::fromUtf8(c.verbeNu)) << c.entrée;
+    EXPECT_EQ(notationTableau(o.boîtes), notationTableau(t.boîtes)) << c.entrée;
   }
 }
 

@@ -7,6 +7,10 @@
 
 #include "SonsSdl.h"
 
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
 namespace {
 
 struct FormatWav {
@@ -107,6 +111,42 @@ TEST(LecteurSdl, SansAppareilDeSonRienNEstJouéEtLeProgrammeContinue) {
     EXPECT_FALSE(lecteur.disponible());
   }
   qunsetenv("SDL_AUDIODRIVER");
+}
+
+// What the program prints on the terminal while `corps` runs.
+template <class F>
+std::string sortieErreur(F corps) {
+  std::fflush(stderr);
+  const int sauvée = dup(2);
+  FILE* capture = std::tmpfile();
+  dup2(fileno(capture), 2);
+  corps();
+  std::fflush(stderr);
+  dup2(sauvée, 2);
+  close(sauvée);
+  std::string texte;
+  std::rewind(capture);
+  for (int c; (c = std::fgetc(capture)) != EOF;) texte += char(c);
+  std::fclose(capture);
+  return texte;
+}
+
+// Through ALSA on a machine that has no sound card (as this one may have):
+// at most the program's own line, none of ALSA's.
+TEST(LecteurSdl, SansCarteSonAuPlusUneLigneSurLeTerminal) {
+  qputenv("SDL_AUDIODRIVER", "alsa");
+  bool disponible = true;
+  const std::string sortie = sortieErreur([&] {
+    SonsSdl lecteur;
+    for (Son s : {Son::Réponse, Son::Bravo, Son::Fin, Son::Réponse}) lecteur.jouer(s);
+    disponible = lecteur.disponible();
+  });
+  qunsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(sortie.find("ALSA"), std::string::npos) << sortie;
+  if (disponible)
+    EXPECT_EQ(sortie, "");
+  else
+    EXPECT_EQ(sortie, "Tempira : aucun appareil de son, les sons ne seront pas jou\u00e9s.\n");
 }
 
 }  // namespace

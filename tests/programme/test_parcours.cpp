@@ -2,6 +2,7 @@
 // scripted): a pupil's road from the main window to the results viewer, and
 // the design of every window, none of whose controls may stand outside it.
 #include <QAction>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "DossierTest.h"
@@ -17,6 +19,9 @@
 #include "FenetreDebut.h"
 #include "FenetreExercice.h"
 #include "FenetresApp.h"
+#include "ComboSimple.h"
+#include "FenetreMotDePasse.h"
+#include "FenetresChoix.h"
 #include "FenetresConjugaison.h"
 #include "FenetresExercices.h"
 #include "FichierTexte.h"
@@ -146,4 +151,151 @@ TEST_F(Parcours, DuChoixDeLÉlèveAuRésultatLu) {
   QTest::mouseClick(lecture->cmdFermer, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_TRUE(d->isEnabled());
+}
+
+// Types the text where the keyboard focus is, one key a character.
+void taper(const QString& texte) {
+  // Below U+0100 a key's code is its capital letter.
+  for (QChar c : texte)
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c),
+                        Qt::NoModifier);
+}
+
+// True once the window is the active one (a window standing over an active
+// one counts as active for Qt's own wait).
+bool actif(QWidget* fenêtre) {
+  return QTest::qWaitFor([&] { return QApplication::activeWindow() == fenêtre; });
+}
+
+// "Autre élève", the new pupil chosen: the keyboard is in the answer box, and
+// Enter checks what the new pupil typed (it closed the window before).
+TEST_F(Parcours, AprèsAutreÉlèveLeClavierVaÀLaRéponse) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("ELEVESCM1.txt", {QStringLiteral("Léo"), QStringLiteral("Zoé")});
+  écrire("DEFAUT.txt", {"CM1", QStringLiteral("Zoé")});
+  FenêtreDébut* d = début();
+  ASSERT_NE(d, nullptr);
+  QTest::mouseClick(d->cmd[0], Qt::LeftButton);
+  auto* page = programme.fenêtre<PageTemps>(QStringLiteral("frmPrésent"));
+  QTest::mouseClick(page->cmd[0], Qt::LeftButton);
+  auto* ex = programme.fenêtre<FenêtreExercice>(QStringLiteral("frmExercice"));
+  ASSERT_NE(ex, nullptr);
+  ASSERT_TRUE(actif(ex));
+  for (int i = 0; i < 10; ++i) {
+    ex->txtVerbe2->setText(ex->séance().phrase().Réponse);
+    QTest::keyClick(ex->txtVerbe2, Qt::Key_Return);
+  }
+  ASSERT_TRUE(ex->cmdNE->isVisible());
+
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Esc");
+    QTest::mouseClick(ex->cmdNE, Qt::LeftButton);
+    auto* choix = programme.fenêtre<FenêtreChoixElève>(QStringLiteral("frmEntréeChoixElève"));
+    ASSERT_TRUE(choix->isVisible());
+    ASSERT_TRUE(actif(choix));
+    taper(QStringLiteral("Léo"));
+    if (ok)
+      QTest::mouseClick(choix->cmdOK, Qt::LeftButton);
+    else
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(choix->isVisible());
+    EXPECT_EQ(ex->lblNomElève->text(), QStringLiteral("Léo"));
+    ASSERT_TRUE(actif(ex));
+    EXPECT_EQ(QApplication::focusWidget(), ex->txtVerbe2);
+
+    taper(ex->séance().phrase().Réponse);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(ex->isVisible());
+    EXPECT_EQ(ex->séance().numQuestion(), 2);
+    EXPECT_EQ(ex->lblRépJ->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), ex->txtVerbe2);
+    for (int i = 1; i < 10; ++i) {
+      ex->txtVerbe2->setText(ex->séance().phrase().Réponse);
+      QTest::keyClick(ex->txtVerbe2, Qt::Key_Return);
+    }
+    ASSERT_TRUE(ex->cmdNE->isVisible());
+  }
+}
+
+// The dialogs stand over the window that opens them, so that the task bar
+// shows only the program's own windows.
+TEST_F(Parcours, LesDialoguesSeTiennentAuDessusDeLeurOuvreur) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("ELEVESCM1.txt", {QStringLiteral("Zoé")});
+  écrire("DEFAUT.txt", {"CM1", QStringLiteral("Zoé")});
+  FenêtreDébut* d = début();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(actif(d));
+  for (const char* nom : {"frmApropos", "frmMotDePasse", "frmEntréeChoixClasse", "frmEntréeChoixElève",
+                          "frmLecRésElCh", "frmLectRésultElèves"}) {
+    SCOPED_TRACE(nom);
+    programme.montrer(QString::fromUtf8(nom));
+    QWidget* w = programme.chargée(QString::fromUtf8(nom));
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->transientParent(), d->windowHandle());
+    programme.décharger(QString::fromUtf8(nom));
+    QCoreApplication::processEvents();
+  }
+  // The pupil dialog that "Autre élève" opens stands over the exercise window.
+  QTest::mouseClick(d->cmd[0], Qt::LeftButton);
+  QTest::mouseClick(programme.fenêtre<PageTemps>(QStringLiteral("frmPrésent"))->cmd[0], Qt::LeftButton);
+  auto* ex = programme.fenêtre<FenêtreExercice>(QStringLiteral("frmExercice"));
+  ASSERT_TRUE(actif(ex));
+  for (int i = 0; i < 10; ++i) {
+    ex->txtVerbe2->setText(ex->séance().phrase().Réponse);
+    QTest::keyClick(ex->txtVerbe2, Qt::Key_Return);
+  }
+  QTest::mouseClick(ex->cmdNE, Qt::LeftButton);
+  QWidget* choix = programme.chargée(QStringLiteral("frmEntréeChoixElève"));
+  ASSERT_NE(choix, nullptr);
+  EXPECT_EQ(choix->windowHandle()->transientParent(), ex->windowHandle());
+}
+
+// A window's colour paints the window and its labels, not its text boxes,
+// lists or buttons: those keep white fields with black text and the system's
+// button face.
+TEST_F(Parcours, LaCouleurDUneFenêtreNeTeintNiSesChampsNiSesBoutons) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("ELEVESCM1.txt", {QStringLiteral("Zoé")});
+  écrire("DEFAUT.txt", {"CM1", QStringLiteral("Zoé")});
+  FenêtreDébut* d = début();
+  ASSERT_NE(d, nullptr);
+  const QPalette système = QApplication::palette();
+  const auto champBlanc = [&](QWidget* w, const char* quoi) {
+    EXPECT_EQ(w->palette().color(QPalette::Base), QColor(Qt::white)) << quoi;
+    EXPECT_EQ(w->palette().color(QPalette::Text), QColor(Qt::black)) << quoi;
+  };
+  const auto boutonSystème = [&](QPushButton* b, const char* quoi) {
+    EXPECT_EQ(b->palette().color(QPalette::Button), système.color(QPalette::Button)) << quoi;
+  };
+  boutonSystème(d->cmd[0], "tense button");
+
+  QTest::mouseClick(d->cmd[0], Qt::LeftButton);
+  QTest::mouseClick(programme.fenêtre<PageTemps>(QStringLiteral("frmPrésent"))->cmd[0], Qt::LeftButton);
+  auto* ex = programme.fenêtre<FenêtreExercice>(QStringLiteral("frmExercice"));
+  ASSERT_NE(ex, nullptr);
+  EXPECT_EQ(ex->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+  champBlanc(ex->txtVerbe2, "txtVerbe2");
+  boutonSystème(ex->cmdValider, "cmdValider");
+  // A label with no colour of its own takes the window's.
+  EXPECT_EQ(ex->lblConsigne->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+
+  for (const char* nom : {"frmEntréeChoixClasse", "frmEntréeChoixElève"}) {
+    programme.montrer(QString::fromUtf8(nom));
+    auto* choix = programme.fenêtre<DialogueChoix>(QString::fromUtf8(nom));
+    ASSERT_NE(choix, nullptr) << nom;
+    EXPECT_NE(choix->palette().color(QPalette::Window), QColor(Qt::white)) << nom;
+    champBlanc(choix->Combo1->edit(), nom);
+    champBlanc(choix->Combo1->liste(), nom);
+    boutonSystème(choix->cmdOK, nom);
+    programme.décharger(QString::fromUtf8(nom));
+  }
+  programme.montrer(QStringLiteral("frmMotDePasse"));
+  auto* mdp = programme.fenêtre<FenêtreMotDePasse>(QStringLiteral("frmMotDePasse"));
+  ASSERT_NE(mdp, nullptr);
+  champBlanc(mdp->txtMotDePasse, "txtMotDePasse");
+  boutonSystème(mdp->cmdOK, "cmdOK");
+  boutonSystème(mdp->cmdAnnuler, "cmdAnnuler");
 }
