@@ -3,6 +3,7 @@
 // passé simple and the participle in u on the infinitive less five. croître
 // keeps its circumflex where it would read like croire; paître has no passé
 // simple and no compound tenses; apparaître takes être.
+#include "AidesAitre.h"
 #include "Ecritures.h"
 #include "ModelesRe.h"
 
@@ -16,14 +17,6 @@ void ConjuguerConnaître(ÉtatConjugaison& é) {
   const QString f = moins(inf, 1);  // connaîtr
   const QString s = moins(inf, 5);  // conn, cr, p
   const QString i = p + (croître ? "î" : "i");
-  const RadicauxParPersonne présent = {i, i, p + "î", p + "iss", p + "iss", p + "iss"};
-
-  é.Radical = p;
-  écrireSimple(é.boîte(1), é.PronomJe, formes(présent, kPrésentS));
-  é.Radical = f;
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(moins(f, 1), "r", kFutur));
-  é.Radical = p;
-  écrireSimple(é.boîte(3), é.PronomJe, formes(p + "iss", kImparfait));
 
   é.Radical = s;
   if (paître) {
@@ -40,9 +33,5 @@ void ConjuguerConnaître(ÉtatConjugaison& é) {
     écrireComposés(é, aux, s, circonflexe ? "û" : "u", 11);
   }
 
-  é.Radical = f;
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(moins(f, 1), "r", kConditionnel));
-  é.Radical = p;
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(p + "iss", kSubjonctif));
-  écrireImpératif(é.boîte(11), Forme{i, "s"}, Forme{p + "iss", "ons"}, Forme{p + "iss", "ez"});
+  écrireTempsEnAître(é, p, i, f);
 }

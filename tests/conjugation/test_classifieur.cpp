@@ -4,6 +4,7 @@
 
 #include "Aiguilleur.h"
 #include "Classifieur.h"
+#include "Bouton.h"
 #include "Notation.h"
 
 namespace {
@@ -234,15 +235,6 @@ TEST(Classifieur, AucuneEntréeNeFaitÉchouer) {
 }
 
 namespace {
-
-// A pronominal table, then its button: the bare verb in the same window.
-ÉtatConjugaison aprèsBouton(const char* pronominal) {
-  ÉtatConjugaison é;
-  Ouverture o = ouvrirSur(QString::fromUtf8(pronominal), é);
-  o.enTête.lblInfinitif = é.VerbeNu;
-  AnalyserVerbe(é, o.enTête);
-  return é;
-}
 
 std::vector<double> tailles(const ÉtatConjugaison& é) {
   std::vector<double> t;

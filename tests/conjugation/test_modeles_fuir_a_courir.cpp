@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Classifieur.h"
+#include "Bouton.h"
 #include "Notation.h"
 
 namespace {
@@ -12,17 +13,6 @@ std::vector<double> tailles(const ÉtatConjugaison& é) {
   std::vector<double> t;
   for (const Boîte& b : é.RTB) t.push_back(b.taille);
   return t;
-}
-
-// A pronominal table, then the header's button: the plain verb in the same
-// window, whose boxes keep the pronominal table's sizes where the model sets
-// none.
-ÉtatConjugaison aprèsBouton(const char* pronominal) {
-  ÉtatConjugaison é;
-  Ouverture o = ouvrirSur(QString::fromUtf8(pronominal), é);
-  o.enTête.lblInfinitif = é.VerbeNu;
-  AnalyserVerbe(é, o.enTête);
-  return é;
 }
 
 }  // namespace
