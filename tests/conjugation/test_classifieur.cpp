@@ -234,16 +234,6 @@ TEST(Classifieur, AucuneEntréeNeFaitÉchouer) {
   }
 }
 
-namespace {
-
-std::vector<double> tailles(const ÉtatConjugaison& é) {
-  std::vector<double> t;
-  for (const Boîte& b : é.RTB) t.push_back(b.taille);
-  return t;
-}
-
-}  // namespace
-
 TEST(TaillesAprèsUneTablePronominale, ChaqueModèleNeRègleQueSesBoîtes) {
   // pleuvoir sets RTB6 to 12 and leaves RTB5, RTB7, RTB8 at se lever's 11.
   ÉtatConjugaison é = aprèsBouton("se pleuvoir");

@@ -7,16 +7,6 @@
 #include "Bouton.h"
 #include "Notation.h"
 
-namespace {
-
-std::vector<double> tailles(const ÉtatConjugaison& é) {
-  std::vector<double> t;
-  for (const Boîte& b : é.RTB) t.push_back(b.taille);
-  return t;
-}
-
-}  // namespace
-
 TEST(ModèlesFuirÀCourir, LeDernierRadicalResteDansLÉtat) {
   struct Cas {
     const char* infinitif;
