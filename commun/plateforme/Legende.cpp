@@ -41,10 +41,11 @@ bool tientDans(const QFont& police, const QString& texte, const QRect& zone, int
   // their widest and their height.
   const int horizontal = drapeaux & ~int(Qt::AlignVertical_Mask);
   const QRect besoin = m.boundingRect(QRect(0, 0, zone.width(), 1 << 20), horizontal | Qt::AlignTop, texte);
-  if (besoin.width() > zone.width()) return false;
-  // The lines stand as the label aligns them; what must lie inside the box
-  // is their ink, from the tallest top of the first line (an accent on a
-  // capital) to the deepest foot of the last ("j", "g").
+  if (besoin.width() > zone.width() || besoin.height() > zone.height()) return false;
+  // The lines stand as the label aligns them; their ink must lie inside the
+  // box as well, from the tallest top of the first line (an accent on a
+  // capital) to the deepest foot of the last ("j", "g"), which can reach
+  // past the lines' own height.
   double haut = 0;
   if (drapeaux & Qt::AlignBottom)
     haut = zone.height() - besoin.height();
@@ -131,4 +132,11 @@ void Légende::resizeEvent(QResizeEvent* événement) {
 void Légende::paintEvent(QPaintEvent* événement) {
   ajuster();
   QLabel::paintEvent(événement);
+}
+
+void écrireLégende(QLabel* étiquette, const QString& texte) {
+  if (auto* l = dynamic_cast<Légende*>(étiquette))
+    l->setText(texte);
+  else
+    étiquette->setText(texte);
 }

@@ -22,8 +22,9 @@ constexpr double kPasTaille = 0.25;
 int piedDépassant(const QFontMetrics& métriques, const QString& texte);
 
 // Whether `texte` drawn with `police` inside `zone` (with the alignment and
-// wrapping of `drapeaux`) shows whole: its lines no wider than the box, and
-// their ink, from the tops of the first line to the feet of the last, inside.
+// wrapping of `drapeaux`) shows whole: its lines no wider and no higher than
+// the box, and their ink, from the tops of the first line to the feet of the
+// last, inside.
 bool tientDans(const QFont& police, const QString& texte, const QRect& zone, int drapeaux);
 
 // The rectangle a label draws its caption in with a given font: its contents
@@ -73,3 +74,6 @@ class Légende : public QLabel {
   Mesure faite_;
   bool ajustement_ = false;
 };
+
+// Replaces a label's caption; a label with a box of its own fits it there.
+void écrireLégende(QLabel* étiquette, const QString& texte);
