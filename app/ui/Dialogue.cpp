@@ -4,9 +4,13 @@
 #include <QLabel>
 
 #include "Apparence.h"
+#include "Legende.h"
 
 void laisserVoirToutLeTexte(QLabel* étiquette) {
-  const int hauteur = étiquette->heightForWidth(étiquette->width());
+  // The line height leaves out what the deepest feet reach below the
+  // font's descent: the last line's "j" or "g" keeps it.
+  const int hauteur = étiquette->heightForWidth(étiquette->width()) +
+                      apparence::piedDépassant(étiquette->fontMetrics(), étiquette->text());
   if (hauteur > étiquette->height()) étiquette->resize(étiquette->width(), hauteur);
   étiquette->lower();
 }

@@ -9,8 +9,9 @@
 class QLabel;
 
 // A wrapped label whose text needs more lines than its design box holds grows
-// downwards until the whole text shows (its left, top and width kept), and
-// goes under the other controls of the window.
+// downwards until the whole text shows, the feet of its last line included
+// (its left, top and width kept), and goes under the other controls of the
+// window.
 void laisserVoirToutLeTexte(QLabel* étiquette);
 
 class Dialogue : public QDialog, public Redémarrable {

@@ -8,6 +8,7 @@
 
 #include "Apparence.h"
 #include "EleveDefaut.h"
+#include "Legende.h"
 #include "RechercheVerbe.h"
 #include "RemiseInfinitif.h"
 
@@ -35,8 +36,10 @@ const Temps kTemps[11] = {
     {"lblImpPrés", "Impératif présent", "frmPrésImp"},
 };
 
-QLabel* encadré(QWidget* parent, const QString& nom, QRect place, const QFont& police, unsigned fond) {
-  auto* l = new QLabel(parent);
+// A boxed label of the design: a caption too long for its box is drawn
+// smaller, whole.
+Légende* encadré(QWidget* parent, const QString& nom, QRect place, const QFont& police, unsigned fond) {
+  auto* l = new Légende(parent);
   l->setObjectName(nom);
   l->setGeometry(place);
   l->setFrameShape(QFrame::Box);

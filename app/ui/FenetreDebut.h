@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "Legende.h"
 #include "Programme.h"
 
 class QAction;
@@ -17,9 +18,9 @@ class FenêtreDébut : public QMainWindow {
   explicit FenêtreDébut(Programme& programme);
   ~FenêtreDébut() override;
 
-  QLabel* lblTitre = nullptr;
-  QLabel* lblNomElève = nullptr;
-  QLabel* lblClasse = nullptr;
+  Légende* lblTitre = nullptr;
+  Légende* lblNomElève = nullptr;
+  Légende* lblClasse = nullptr;
   std::array<QPushButton*, 11> cmd{};
   std::array<QLabel*, 11> lblTemps{};
   QPushButton* cmdQuitter = nullptr;

@@ -9,6 +9,7 @@
 #include "ComboSimple.h"
 #include "FichierTexte.h"
 #include "GardeNom.h"
+#include "Legende.h"
 #include "Registres.h"
 
 namespace {
@@ -25,16 +26,17 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, Q
   return b;
 }
 
-QLabel* consigne(QWidget* parent, const QString& nom, const QString& texte, QRect place, unsigned couleur,
-                 bool centré) {
-  auto* l = new QLabel(texte, parent);
+// An instruction keeps its design box: when its lines do not fit there, they
+// are drawn smaller, whole, and never run under the list or the buttons.
+Légende* consigne(QWidget* parent, const QString& nom, const QString& texte, QRect place, unsigned couleur,
+                  bool centré) {
+  auto* l = new Légende(parent, texte);
   l->setObjectName(nom);
   l->setGeometry(place);
   l->setWordWrap(true);
   l->setAlignment((centré ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
   l->setFont(apparence::police(kTimes, 12, true));
   apparence::couleurs(l, apparence::couleur(0x00C0FFC0), apparence::couleur(couleur));
-  laisserVoirToutLeTexte(l);
   return l;
 }
 

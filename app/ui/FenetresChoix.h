@@ -8,9 +8,9 @@
 
 #include "Dialogue.h"
 #include "GardeNom.h"
+#include "Legende.h"
 
 class ComboSimple;
-class QLabel;
 class QPushButton;
 
 class DialogueChoix : public Dialogue {
@@ -39,9 +39,9 @@ class DialogueChoix : public Dialogue {
   QPushButton* cmdNouveau = nullptr;  // cmdNouvelle in the class dialog
   QPushButton* cmdAjouter = nullptr;
   QPushButton* cmdOK = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
+  Légende* Label1 = nullptr;
+  Légende* Label3 = nullptr;
+  Légende* Label4 = nullptr;
 
  protected:
   // Esc presses OK.

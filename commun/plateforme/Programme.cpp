@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "Legende.h"
+
 namespace {
 
 // Gives the opener back the activation, and so the keyboard focus it had,
@@ -38,11 +40,11 @@ QString ContrôlesDébut::classe() const { return lblClasse ? lblClasse->text() 
 QString ContrôlesDébut::nomElève() const { return lblNomElève ? lblNomElève->text() : QString(); }
 
 void ContrôlesDébut::définirClasse(const QString& classe) {
-  if (lblClasse) lblClasse->setText(classe);
+  if (lblClasse) écrireLégende(lblClasse, classe);
 }
 
 void ContrôlesDébut::définirNomElève(const QString& nom) {
-  if (lblNomElève) lblNomElève->setText(nom);
+  if (lblNomElève) écrireLégende(lblNomElève, nom);
   if (nom.isEmpty()) {
     if (mnuImpRésultElèveChoisi) mnuImpRésultElèveChoisi->setEnabled(false);
     if (mnuSupRésultElevChoisi) mnuSupRésultElevChoisi->setEnabled(false);

@@ -12,12 +12,16 @@ void placer(QWidget* w, int gauche, int haut) { w->move(apparence::pixels(gauche
 
 void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur) {
   w->setGeometry(apparence::rect(gauche, haut, largeur, hauteur));
+  // A window not shown yet hears of its controls' sizes only when it shows:
+  // a label fits its caption to its box now.
+  if (auto* l = dynamic_cast<Légende*>(w)) l->ajuster();
 }
 
 int largeurTwips(const QWidget* w) { return w->width() * 15; }
 
-QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, int fond, unsigned couleurTexte) {
-  auto* l = new QLabel(texte, parent);
+namespace {
+template <class Étiquette>
+Étiquette* habiller(Étiquette* l, const QFont& police, int fond, unsigned couleurTexte) {
   l->setFont(police);
   l->setTextFormat(Qt::PlainText);
   if (fond >= 0)
@@ -25,6 +29,15 @@ QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, i
   else
     apparence::couleurTexte(l, apparence::couleur(couleurTexte));
   return l;
+}
+}  // namespace
+
+QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, int fond, unsigned couleurTexte) {
+  return habiller(new QLabel(texte, parent), police, fond, couleurTexte);
+}
+
+Légende* légende(QWidget* parent, const QString& texte, const QFont& police, int fond, unsigned couleurTexte) {
+  return habiller(new Légende(parent, texte), police, fond, couleurTexte);
 }
 
 void bordure(QLabel* l) {

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "Legende.h"
+
 namespace controles {
 
 // Moves a control to a place given in twips; with a size, resizes it too.
@@ -16,6 +18,10 @@ int largeurTwips(const QWidget* w);
 // A label with its font; colours 0x00BBGGRR, fond < 0 keeps the parent's.
 QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, int fond = -1,
                   unsigned couleurTexte = 0x000000);
+// A label with a box of its own (placed with its size): a caption too long
+// for it is drawn smaller, whole.
+Légende* légende(QWidget* parent, const QString& texte, const QFont& police, int fond = -1,
+                 unsigned couleurTexte = 0x000000);
 // A single border around the label.
 void bordure(QLabel* l);
 // Sizes a label to its text (an auto-size label): no width without text.

@@ -52,7 +52,7 @@ FenêtreBravo::FenêtreBravo(Programme& programme) {
     placer(c, t.place, t.place, t.largeur, t.hauteur);
     Ligne.append(c);
   }
-  Label1 = controles::étiquette(this, QStringLiteral("Bravo !"), police(QStringLiteral("Times New Roman"), 72), 0xFFFFFF,
+  Label1 = controles::légende(this, QStringLiteral("Bravo !"), police(QStringLiteral("Times New Roman"), 72), 0xFFFFFF,
                                 0x0000FF);
   Label1->setAlignment(Qt::AlignCenter);
   placer(Label1, 1440, 1200, 4575, 1605);
@@ -87,7 +87,7 @@ FenêtreFin::FenêtreFin(Programme& programme) {
   écranSansBord(this);
   setFixedSize(apparence::pixels(1830), apparence::pixels(1215));
   apparence::couleurFond(this, couleur(0x00C000));
-  lblFin = controles::étiquette(this, QStringLiteral("Fin"), police(QStringLiteral("Times New Roman"), 48), 0xFFFFFF,
+  lblFin = controles::légende(this, QStringLiteral("Fin"), police(QStringLiteral("Times New Roman"), 48), 0xFFFFFF,
                                 0x0000FF);
   lblFin->setAlignment(Qt::AlignCenter);
   placer(lblFin, 68, 60, 1695, 1095);

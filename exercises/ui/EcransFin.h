@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+#include "Legende.h"
 #include "Minuterie.h"
 #include "Programme.h"
 
@@ -29,7 +30,7 @@ class FenêtreBravo : public QWidget {
   int tops() const { return tops_; }
 
   QList<Cadre*> Ligne;  // Ligne(0) outermost to Ligne(5)
-  QLabel* Label1;
+  Légende* Label1;
   Minuterie Timer1{200};
 
  protected:
@@ -43,7 +44,7 @@ class FenêtreBravo : public QWidget {
 class FenêtreFin : public QWidget {
  public:
   explicit FenêtreFin(Programme& programme);
-  QLabel* lblFin;
+  Légende* lblFin;
 
  protected:
   void showEvent(QShowEvent* e) override;

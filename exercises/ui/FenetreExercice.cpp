@@ -46,15 +46,15 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   ajuster(lblTitre, 3360, 360);
 
   const QFont nomClasse = police(kTimes, 18.75, true);
-  lblNomElève = controles::étiquette(this, QString(), nomClasse, 0xFFC0C0, kBleu);
+  lblNomElève = controles::légende(this, QString(), nomClasse, 0xFFC0C0, kBleu);
   controles::bordure(lblNomElève);
   lblNomElève->setAlignment(Qt::AlignCenter);
   placer(lblNomElève, 360, 1680, 3975, 495);
-  lblClasse = controles::étiquette(this, QString(), nomClasse, 0xC0E0FF);
+  lblClasse = controles::légende(this, QString(), nomClasse, 0xC0E0FF);
   controles::bordure(lblClasse);
   lblClasse->setAlignment(Qt::AlignCenter);
   placer(lblClasse, 4620, 1680, 1815, 495);
-  lblTypeVerbe = controles::étiquette(this, QString(), police(kTimes, 18), 0xC0FFC0);
+  lblTypeVerbe = controles::légende(this, QString(), police(kTimes, 18), 0xC0FFC0);
   controles::bordure(lblTypeVerbe);
   lblTypeVerbe->setAlignment(Qt::AlignCenter);
   placer(lblTypeVerbe, 6720, 1680, 4455, 495);
@@ -68,7 +68,7 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   lblConsigne->setFixedWidth(apparence::pixels(5655));
   lblConsigne->setMinimumHeight(apparence::pixels(735));
   ajuster(lblConsigne, 360, 2640);
-  lblTemps = controles::étiquette(this, QString(), police(kTimes, 24), 0x00FFFF);
+  lblTemps = controles::légende(this, QString(), police(kTimes, 24), 0x00FFFF);
   controles::bordure(lblTemps);
   lblTemps->setAlignment(Qt::AlignCenter);
   placer(lblTemps, 6720, 2640, 4455, 615);
@@ -101,11 +101,13 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   cmdAide->hide();
   cmdNE->hide();
 
-  lblRépJPremEs = controles::étiquette(this, QStringLiteral("Nombre de réponses justes au premier essai :"),
-                                       police(kTimes, 12, true));
+  // The caption stands left of its count, over two lines: its box reaches
+  // the count and is two lines high, and the caption is drawn at the size
+  // that keeps it whole in there.
+  lblRépJPremEs = controles::légende(this, QStringLiteral("Nombre de réponses justes au premier essai :"),
+                                     police(kTimes, 12, true));
   lblRépJPremEs->setWordWrap(true);
-  lblRépJPremEs->setFixedWidth(apparence::pixels(2400));
-  ajuster(lblRépJPremEs, 360, 6000);
+  placer(lblRépJPremEs, 360, 6000, 2400, 615);
   lblRépJ = controles::étiquette(this, QStringLiteral("0"), police(kTimes, 18, true), -1, kRouge);
   ajuster(lblRépJ, 2760, 6240);
   lblAides = controles::étiquette(this, QStringLiteral("Aides :"), police(kTimes, 14.25));
@@ -114,7 +116,7 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   ajuster(lblNbAides, 10560, 6165);
   lblScore = controles::étiquette(this, QStringLiteral("SCORE"), police(kTimes, 18, true, true), -1, 0x008000);
   ajuster(lblScore, 9600, 6960);
-  lblSco = controles::étiquette(this, QStringLiteral("0"), police(kTimes, 24, true), kBlanc);
+  lblSco = controles::légende(this, QStringLiteral("0"), police(kTimes, 24, true), kBlanc);
   controles::bordure(lblSco);
   lblSco->setAlignment(Qt::AlignCenter);
   placer(lblSco, 9120, 7560, 975, 615);
@@ -122,7 +124,7 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   ajuster(lblSur100, 10320, 7680);
 
   for (int i = 0; i < exercice::kNbQuestions; ++i) {
-    QLabel* numéro = controles::étiquette(this, QString::number(i + 1), police(kTimes, 20.25, true), -1, kGris);
+    Légende* numéro = controles::légende(this, QString::number(i + 1), police(kTimes, 20.25, true), -1, kGris);
     numéro->setAlignment(Qt::AlignCenter);
     placer(numéro, 420 + 840 * i, 6960, 495, 495);
     Label1.append(numéro);

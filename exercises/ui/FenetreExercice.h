@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "DonneesExercice.h"
+#include "Legende.h"
 #include "Minuterie.h"
 #include "Programme.h"
 #include "Seance.h"
@@ -28,11 +29,11 @@ class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitEl�
   int topsFin() const { return topsFin_; }
 
   QLabel* lblTitre;
-  QLabel* lblNomElève;
-  QLabel* lblClasse;
-  QLabel* lblTypeVerbe;
+  Légende* lblNomElève;
+  Légende* lblClasse;
+  Légende* lblTypeVerbe;
   QLabel* lblConsigne;
-  QLabel* lblTemps;
+  Légende* lblTemps;
   QLabel* lblGauche1;
   QLabel* lblVerbe1;
   QLabel* lblDroite1;
@@ -43,14 +44,14 @@ class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitEl�
   QPushButton* cmdAide;
   QPushButton* cmdNE;
   QPushButton* cmdFermer;
-  QLabel* lblRépJPremEs;
+  Légende* lblRépJPremEs;
   QLabel* lblRépJ;
   QLabel* lblAides;
   QLabel* lblNbAides;
   QLabel* lblScore;
-  QLabel* lblSco;
+  Légende* lblSco;
   QLabel* lblSur100;
-  QList<QLabel*> Label1;   // the question strip, "1" to "10"
+  QList<Légende*> Label1;  // the question strip, "1" to "10"
   QList<QLabel*> lblEval;  // one evaluation box per question
   Minuterie Timer2{1000};  // the Bravo screen
   Minuterie Timer3{1000};  // the Fin screen

@@ -154,11 +154,11 @@ PageTemps::PageTemps(Programme& programme, const DescriptionPage& d, SourceExerc
   ajuster(Label1, d.label1Gauche, d.label1Haut);
 
   const QFont nomClasse = police(QStringLiteral("Times New Roman"), 18.75, true);
-  lblNomElève = controles::étiquette(this, programme.début.nomElève(), nomClasse, 0xFFC0C0, 0xFF0000);
+  lblNomElève = controles::légende(this, programme.début.nomElève(), nomClasse, 0xFFC0C0, 0xFF0000);
   controles::bordure(lblNomElève);
   lblNomElève->setAlignment(Qt::AlignCenter);
   placer(lblNomElève, 5220, d.nomHaut, 3975, 495);
-  lblClasse = controles::étiquette(this, programme.début.classe(), nomClasse, 0xC0E0FF);
+  lblClasse = controles::légende(this, programme.début.classe(), nomClasse, 0xC0E0FF);
   controles::bordure(lblClasse);
   lblClasse->setAlignment(Qt::AlignCenter);
   placer(lblClasse, d.classeGauche, d.nomHaut, 1815, 495);
@@ -204,8 +204,8 @@ PageTemps::PageTemps(Programme& programme, const DescriptionPage& d, SourceExerc
                    [this] { renvoi::déchargerPlusTard(programme_, this, description_.nom); });
 
   if (d.numéro == 11) {
-    Label2 = controles::étiquette(this, QStringLiteral("N'oublie pas de taper la majuscule au début de chaque phrase !"),
-                                  police(QStringLiteral("Times New Roman"), 12, true), 0xFFFF00);
+    Label2 = controles::légende(this, QStringLiteral("N'oublie pas de taper la majuscule au début de chaque phrase !"),
+                                police(QStringLiteral("Times New Roman"), 12, true), 0xFFFF00);
     controles::bordure(Label2);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);

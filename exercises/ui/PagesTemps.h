@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "DonneesExercice.h"
+#include "Legende.h"
 #include "Programme.h"
 
 // Where a page takes the exercise of a level code from (the catalogue).
@@ -53,9 +54,9 @@ class PageTemps : public QWidget, public ReçoitElève {
 
   QLabel* lblTitre;
   QLabel* Label1;
-  QLabel* lblNomElève;
-  QLabel* lblClasse;
-  QLabel* Label2 = nullptr;  // the capital reminder of the imperative page
+  Légende* lblNomElève;
+  Légende* lblClasse;
+  Légende* Label2 = nullptr;  // the capital reminder of the imperative page
   QList<QPushButton*> cmd;   // cmd1 .. cmdN at 0 .. N-1
   QList<QLabel*> descriptions;
   QPushButton* cmdConjug;

@@ -21,6 +21,7 @@
 #include "FenetresChoix.h"
 #include "MotDePasse.h"
 #include "Droits.h"
+#include "LegendeEntiere.h"
 #include "LimiteTaille.h"
 #include "Principal.h"
 
@@ -137,6 +138,54 @@ TEST_F(Dialogues, LesConsignesSeLisentEnEntier) {
   menu("mnuEntChoixClasse")->trigger();
   QLineEdit* edit = c->Combo1->edit();
   EXPECT_EQ(c->childAt(edit->mapTo(c, QPoint(4, 1))), edit);
+}
+
+// The instructions keep their design boxes: those whose lines need more room
+// there are drawn smaller, whole, the foot of the class dialog's last "j"
+// included; the short one keeps the design's font.
+TEST_F(Dialogues, LesConsignesTropLonguesSontÉcritesPlusPetitDansLeurCadre) {
+  démarrer();
+  const QFont dessin = apparence::police(QStringLiteral("Times New Roman"), 12, true);
+  using apparence::rect;
+  struct Cas {
+    Légende* étiquette;
+    QRect dessin;
+    bool réduite;
+  };
+  auto* c = classes();
+  auto* e = élèves();
+  for (const Cas& cas : {Cas{c->Label1, rect(480, 240, 5295, 855), true}, Cas{c->Label3, rect(360, 1680, 1815, 1815), false},
+                         Cas{c->Label4, rect(1320, 3600, 3135, 375), false}, Cas{e->Label1, rect(360, 120, 5415, 975), true},
+                         Cas{e->Label3, rect(120, 1680, 1695, 1695), true}, Cas{e->Label4, rect(1440, 3600, 3135, 375), false}}) {
+    Légende* l = cas.étiquette;
+    SCOPED_TRACE(l->text().toStdString());
+    EXPECT_TRUE(légendeEntière(l));
+    EXPECT_EQ(l->geometry(), cas.dessin);
+    EXPECT_EQ(l->policeDessin(), dessin);
+    if (cas.réduite) {
+      EXPECT_LT(l->font().pointSizeF(), 12);
+      EXPECT_TRUE(l->font().bold());
+    } else {
+      EXPECT_EQ(l->font(), dessin);
+    }
+  }
+  // At the design's font the "j" of "Ajouter.", on the last line, reaches
+  // below the font's descent: a box as high as the lines would cut its foot.
+  const QFontMetrics m(c->Label1->policeDessin());
+  EXPECT_GT(m.boundingRect(QChar(u'j')).bottom() + 1, m.descent());
+}
+
+// The About box's labels grow downwards instead, to the feet of their last
+// line.
+TEST_F(Dialogues, UneConsigneQuiGranditGardeLesPiedsDeSaDernièreLigne) {
+  démarrer();
+  auto* a = p_->fenêtre<FenêtreApropos>("frmApropos");
+  for (QLabel* l : {a->Label1, a->Label5, a->Label6}) {
+    SCOPED_TRACE(l->text().toStdString());
+    EXPECT_TRUE(légendeEntière(l));
+  }
+  EXPECT_DOUBLE_EQ(a->Label5->font().pointSizeF(), 14.25);
+  EXPECT_GT(a->Label5->height(), apparence::pixels(615));
 }
 
 TEST_F(Dialogues, ClassesTriéesEtToutesEnregistrées) {

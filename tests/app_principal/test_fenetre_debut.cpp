@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include "Dialogue.h"
+#include "Apparence.h"
+#include "LegendeEntiere.h"
 #include "Principal.h"
 
 namespace {
@@ -310,3 +312,22 @@ TEST_F(Principal, UnElèveParDéfautQuiNePeutÊtreÉcritEstSignalé) {
   EXPECT_EQ(f_.messages.vus, (QList<MessageVu>{erreurVue("L'élève par défaut n'a pas pu être enregistré !")}));
   EXPECT_EQ(étatMenus(), "10000000");
 }
+
+namespace {
+
+// A pupil name too long for the main window's box is drawn smaller, whole;
+// a short one, and the class, keep the design's font.
+TEST_F(Principal, UnLongNomDÉlèveSeLitEnEntier) {
+  FenêtreDébut* d = démarrer();
+  const QFont dessin = apparence::police(QStringLiteral("Times New Roman"), 18.75, true);
+  p_->début.définirNomElève(QStringLiteral("Jean-Baptiste Lefèvre-Dupont"));
+  EXPECT_TRUE(légendeEntière(d->lblNomElève));
+  EXPECT_LT(d->lblNomElève->font().pointSizeF(), 18.75);
+  EXPECT_EQ(d->lblNomElève->geometry(), QRect(432, 136, 265, 33));
+  p_->début.définirClasse(QStringLiteral("CM2 A"));
+  EXPECT_EQ(d->lblClasse->font(), dessin);
+  p_->début.définirNomElève(QStringLiteral("Léa"));
+  EXPECT_EQ(d->lblNomElève->font(), dessin);
+}
+
+}  // namespace

@@ -66,7 +66,7 @@ TEST_F(Exercice, UneSérieCommenceÀLaQuestion1AvecLaClasseLÉlèveEtLExercice) 
   EXPECT_FALSE(w->cmdAide->isVisible());
   EXPECT_FALSE(w->cmdNE->isVisible());
   EXPECT_TRUE(w->cmdValider->isEnabled());
-  for (QLabel* l : {w->lblSco, w->lblRépJ, w->lblNbAides}) EXPECT_EQ(l->text(), QStringLiteral("0"));
+  for (QLabel* l : std::initializer_list<QLabel*>{w->lblSco, w->lblRépJ, w->lblNbAides}) EXPECT_EQ(l->text(), QStringLiteral("0"));
   EXPECT_FALSE(w->Timer2.active());
   EXPECT_FALSE(w->Timer3.active());
   EXPECT_EQ(w->Timer2.intervalle(), 1000);
@@ -333,7 +333,7 @@ TEST_F(Exercice, AutreÉlèveRecommenceLeMêmeExerciceEtOuvreLeChoixDeLÉlève) 
   EXPECT_EQ(w->séance().nbRestants(), 15);
   EXPECT_EQ(bande(w), QList<QColor>{kRouge} + fois(9, kBleu));
   EXPECT_EQ(boîtes(w), QList<QColor>{kBlanc} + fois(9, kCyan));
-  for (QLabel* l : {w->lblSco, w->lblRépJ, w->lblNbAides}) EXPECT_EQ(l->text(), QStringLiteral("0"));
+  for (QLabel* l : std::initializer_list<QLabel*>{w->lblSco, w->lblRépJ, w->lblNbAides}) EXPECT_EQ(l->text(), QStringLiteral("0"));
   EXPECT_TRUE(w->cmdValider->isEnabled());
   EXPECT_FALSE(w->cmdNE->isVisible());
   EXPECT_FALSE(w->cmdAide->isVisible());
@@ -476,7 +476,6 @@ TEST_F(Exercice, DessinDeLaFenêtre) {
       {w->cmdAide, QStringLiteral("&Aide"), police(QStringLiteral("MS Sans Serif"), 13.5), rect(5400, 6120, 1095, 495), {}},
       {w->cmdNE, QStringLiteral("Autre élève"), police(times, 14.25, true), rect(5400, 6000, 1095, 735), {}},
       {w->cmdFermer, QStringLiteral("&Fermer"), police(QStringLiteral("MS Sans Serif"), 13.5), rect(6720, 6120, 1575, 495), {}},
-      {w->lblRépJPremEs, QStringLiteral("Nombre de réponses justes au premier essai :"), police(times, 12, true), {}, {360, 6000}},
       {w->lblRépJ, QStringLiteral("0"), police(times, 18, true), {}, {2760, 6240}},
       {w->lblAides, QStringLiteral("Aides :"), police(times, 14.25), {}, {9600, 6210}},
       {w->lblNbAides, QStringLiteral("0"), police(times, 18, true), {}, {10560, 6165}},
@@ -493,6 +492,12 @@ TEST_F(Exercice, DessinDeLaFenêtre) {
     else
       EXPECT_EQ(c.w->pos(), QPoint(apparence::pixels(c.coin.x()), apparence::pixels(c.coin.y())));
   }
+  // Its box reaches the count beside it and holds two lines: the caption is
+  // drawn smaller there, whole.
+  EXPECT_EQ(w->lblRépJPremEs->text(), QStringLiteral("Nombre de réponses justes au premier essai :"));
+  EXPECT_EQ(w->lblRépJPremEs->policeDessin(), police(times, 12, true));
+  EXPECT_EQ(w->lblRépJPremEs->geometry(), rect(360, 6000, 2400, 615));
+  EXPECT_TRUE(w->lblRépJPremEs->wordWrap());
   EXPECT_EQ(w->cmdNE->toolTip(), QStringLiteral("Cliquez ici pour changer d'élève et garder la même activité."));
   EXPECT_EQ(w->palette().color(QPalette::Window), couleur(0xC0FFFF));
   EXPECT_EQ(w->size(), QSize(apparence::pixels(11850), apparence::pixels(8535)));
@@ -503,7 +508,7 @@ TEST_F(Exercice, DessinDeLaFenêtre) {
   EXPECT_EQ(texteDe(w->lblConsigne), kBleu);
   EXPECT_EQ(fondDe(w->lblSco), kBlanc);
   EXPECT_EQ(fondDe(w->lblDroite2), couleur(0xFFFFC0));
-  for (QLabel* l : {w->lblTitre, w->lblNomElève, w->lblClasse, w->lblTypeVerbe, w->lblTemps, w->lblSco, w->lblEval[0]})
+  for (QLabel* l : std::initializer_list<QLabel*>{w->lblTitre, w->lblNomElève, w->lblClasse, w->lblTypeVerbe, w->lblTemps, w->lblSco, w->lblEval[0]})
     EXPECT_EQ(l->frameShape(), QFrame::Box);
   for (QLabel* l : {w->lblNomElève, w->lblClasse, w->lblTypeVerbe, w->lblTemps, w->lblSco, w->Label1[0]})
     EXPECT_EQ(l->alignment(), Qt::AlignCenter);

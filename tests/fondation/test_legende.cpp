@@ -1,0 +1,76 @@
+// The rule of the labels with a box of their own, on a label alone.
+#include <QLabel>
+
+#include "Apparence.h"
+#include "Legende.h"
+#include "LegendeEntiere.h"
+
+namespace {
+
+QFont times(double points, bool gras = false) {
+  return apparence::police(QStringLiteral("Times New Roman"), points, gras);
+}
+
+TEST(Légende, UneLégendeTropLongueDescendParQuartsDePointJusquÀCeQuElleTienne) {
+  Légende l;
+  l.setFont(times(18));
+  l.setAlignment(Qt::AlignCenter);
+  l.setGeometry(apparence::rect(0, 0, 4455, 495));
+  l.setText(QStringLiteral("Verbes du 3e groupe en ire et ivre"));
+  const double taille = l.font().pointSizeF();
+  EXPECT_LT(taille, 18);
+  EXPECT_GE(taille, apparence::kTailleMinimale);
+  EXPECT_DOUBLE_EQ(taille * 4, std::floor(taille * 4));
+  EXPECT_TRUE(légendeEntière(&l));
+  EXPECT_EQ(l.geometry(), apparence::rect(0, 0, 4455, 495));
+  // A box twice as wide holds it at the design's font (fitted, at the
+  // latest, before the label is drawn).
+  l.resize(l.width() * 2, l.height());
+  l.grab();
+  EXPECT_EQ(l.font(), times(18));
+}
+
+TEST(Légende, CeQuiNeTientJamaisSÉcritÀLaTailleMinimale) {
+  Légende l;
+  l.setFont(times(12, true));
+  l.setGeometry(0, 0, 40, 20);
+  l.setText(QStringLiteral("Nombre de réponses justes au premier essai :"));
+  EXPECT_DOUBLE_EQ(l.font().pointSizeF(), apparence::kTailleMinimale);
+  EXPECT_TRUE(l.font().bold());
+  l.setText(QString());
+  EXPECT_EQ(l.font(), times(12, true));
+}
+
+TEST(Légende, UneLégendeChangéeSansPasserParElleSAjusteAvantDÊtreDessinée) {
+  Légende l;
+  l.setFont(times(18.75, true));
+  l.setAlignment(Qt::AlignCenter);
+  l.setGeometry(apparence::rect(0, 0, 3975, 495));
+  QLabel* simple = &l;
+  simple->setText(QStringLiteral("Jean-Baptiste Lefèvre-Dupont"));
+  l.grab();
+  EXPECT_LT(l.font().pointSizeF(), 18.75);
+  EXPECT_TRUE(légendeEntière(&l));
+  écrireLégende(simple, QStringLiteral("Léa"));
+  EXPECT_EQ(l.font(), times(18.75, true));
+}
+
+TEST(Légende, UnePoliceDonnéeDuDehorsDevientCelleDuDessin) {
+  Légende l;
+  l.setGeometry(apparence::rect(0, 0, 1815, 495));
+  l.setText(QStringLiteral("CM2 A"));
+  l.setFont(times(18.75, true));
+  EXPECT_EQ(l.policeDessin(), times(18.75, true));
+  EXPECT_EQ(l.font(), times(18.75, true));
+  l.setFont(times(40));
+  EXPECT_EQ(l.policeDessin(), times(40));
+  EXPECT_LT(l.font().pointSizeF(), 40);
+  EXPECT_TRUE(légendeEntière(&l));
+}
+
+TEST(Légende, UnNomAvecDesChevronsSeLitTelQuel) {
+  Légende l(nullptr, QStringLiteral("<b>Léa</b>"));
+  EXPECT_EQ(l.textFormat(), Qt::PlainText);
+}
+
+}  // namespace
