@@ -5,6 +5,7 @@
 
 #include "Apparence.h"
 #include "FichierTexte.h"
+#include "Legende.h"
 #include "RemiseInfinitif.h"
 #include "RenduBoite.h"
 
@@ -12,9 +13,10 @@ namespace {
 
 const QString kTimes = QStringLiteral("Times New Roman");
 
-QLabel* étiquette(QWidget* parent, const char* nom, const QString& texte, QRect place, const QFont& police,
+Légende* étiquette(QWidget* parent, const char* nom, const QString& texte, QRect place, const QFont& police,
                   unsigned fond, unsigned couleurTexte, bool cadre) {
-  auto* l = new QLabel(texte, parent);
+  // A long typed infinitive is drawn whole in a smaller size, never cut.
+  auto* l = new Légende(parent, texte);
   l->setObjectName(QString::fromUtf8(nom));
   l->setGeometry(place);
   l->setAlignment(Qt::AlignCenter);

@@ -11,6 +11,7 @@
 
 #include "Classifieur.h"
 #include "Etat.h"
+#include "Legende.h"
 #include "Programme.h"
 
 class FenêtreConjug : public QWidget, public Redémarrable {
@@ -21,14 +22,14 @@ class FenêtreConjug : public QWidget, public Redémarrable {
   // A fresh start: design state, then the load steps on "Infinitif.txt".
   void démarrer() override;
 
-  QLabel* lblVpron;
-  QLabel* Label1;
-  QLabel* lblVerbe;
-  QLabel* lblInfinitif;
-  QLabel* Label2;
+  Légende* lblVpron;
+  Légende* Label1;
+  Légende* lblVerbe;
+  Légende* lblInfinitif;
+  Légende* Label2;
   QPushButton* cmdVerbe;
   QPushButton* cmdFermer;
-  std::array<QLabel*, 11> étiquettes{};
+  std::array<Légende*, 11> étiquettes{};
   std::array<QTextEdit*, 11> RTB{};
 
   const ÉtatConjugaison& état() const { return *état_; }

@@ -13,6 +13,7 @@
 #include "Faux.h"
 #include "FenetreConjug.h"
 #include "FenetresConjugaison.h"
+#include "LegendeEntiere.h"
 #include "Notation.h"
 #include "Programme.h"
 #include "RenduBoite.h"
@@ -285,4 +286,18 @@ TEST_F(FenêtreConjugTest, DessinDeLaFenêtre) {
     EXPECT_EQ(l->palette().color(QPalette::Window), QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(w->RTB[i]->geometry(), QRect(colonnes[i % 4], hauts[i / 4] + 24, 177, 129)) << "RTB" << i + 1;
   }
+}
+
+// A long typed infinitive shows whole in the header, in a smaller size than
+// the design's where it must; a short one keeps the design's size.
+TEST_F(FenêtreConjugTest, UnLongInfinitifSeLitEnEntierDansLEnTête) {
+  auto* w = ouvrir("se réapprovisionner");
+  const double dessin = w->lblVpron->font().pointSizeF();
+  EXPECT_EQ(w->lblVpron->text(), "se réapprovisionner");
+  EXPECT_TRUE(légendeEntière(w->lblVpron));
+  ouvrir("anticonstitutionnaliser encore");
+  EXPECT_TRUE(légendeEntière(w->lblInfinitif));
+  ouvrir("se laver");
+  EXPECT_TRUE(légendeEntière(w->lblVpron));
+  EXPECT_GT(w->lblVpron->font().pointSizeF(), dessin);
 }
