@@ -64,6 +64,9 @@ QString notationTableau(const Tableau& boîtes) {
   return sortie;
 }
 
+void ajouterNotationBoîte(QString& sortie, const Boîte& boîte, int numéro) { sortie += notationBoîte(boîte, numéro); }
+void ajouterNotationTableau(QString& sortie, const Tableau& boîtes) { sortie += notationTableau(boîtes); }
+
 Ouverture ouvrirSur(const QString& ligne, ÉtatConjugaison& état) {
   Ouverture o;
   état.boîtesDeDépart();
