@@ -1,5 +1,30 @@
 #include "Ecritures.h"
 
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+const QString& littéral(const char* texte) {
+  static const QString vide;
+  if (!texte) return vide;
+  // The literals of the models, by address; the bytes are kept and compared,
+  // so that a buffer whose text changed is converted again. A program has a
+  // bounded number of literals: past that bound, texts are not kept.
+  struct Connu {
+    std::string octets;
+    QString texte;
+  };
+  thread_local std::unordered_map<const char*, Connu> connus;
+  const auto it = connus.find(texte);
+  if (it != connus.end() && std::strcmp(it->second.octets.c_str(), texte) == 0) return it->second.texte;
+  thread_local QString horsLimite;
+  if (it == connus.end() && connus.size() >= 4096) return horsLimite = QString::fromUtf8(texte);
+  Connu& c = connus[texte];
+  c.octets = texte;
+  c.texte = QString::fromUtf8(texte);
+  return c.texte;
+}
+
 namespace écritures {
 
 QString moins(const QString& mot, qsizetype k) {
@@ -30,12 +55,38 @@ Six formesFutur(const QString& radical, const QString& marque, const Terminaison
   return six;
 }
 
+namespace {
+
+using Préfixes = std::array<QString, 6>;
+
+const Préfixes kSimplesJe = {QStringLiteral("je "), QStringLiteral("tu "), QStringLiteral("il, elle, on "),
+                             QStringLiteral("nous "), QStringLiteral("vous "), QStringLiteral("ils, elles ")};
+const Préfixes kSimplesJ = {QStringLiteral("j' "), kSimplesJe[1], kSimplesJe[2],
+                            kSimplesJe[3], kSimplesJe[4], kSimplesJe[5]};
+const Préfixes kSubjonctifJe = {QStringLiteral("que je "),   QStringLiteral("que tu "),
+                                QStringLiteral("qu'il, elle, on "), QStringLiteral("que nous "),
+                                QStringLiteral("que vous "), QStringLiteral("qu'ils, elles ")};
+const Préfixes kSubjonctifJ = {QStringLiteral("que j' "), kSubjonctifJe[1], kSubjonctifJe[2],
+                               kSubjonctifJe[3], kSubjonctifJe[4], kSubjonctifJe[5]};
+
+// The prefixes of the two usual pronouns are written once; another pronoun
+// gets its own first prefix.
+Préfixes préfixes(const Préfixes& je, const Préfixes& j, QStringView début, const QString& pronomJe) {
+  if (QStringView(je[0]).sliced(début.size()) == pronomJe) return je;
+  if (QStringView(j[0]).sliced(début.size()) == pronomJe) return j;
+  Préfixes p = je;
+  p[0] = début.toString() + pronomJe;
+  return p;
+}
+
+}  // namespace
+
 std::array<QString, 6> préfixesSimples(const QString& pronomJe) {
-  return {pronomJe, "tu ", "il, elle, on ", "nous ", "vous ", "ils, elles "};
+  return préfixes(kSimplesJe, kSimplesJ, u"", pronomJe);
 }
 
 std::array<QString, 6> préfixesSubjonctif(const QString& pronomJe) {
-  return {"que " + pronomJe, "que tu ", "qu'il, elle, on ", "que nous ", "que vous ", "qu'ils, elles "};
+  return préfixes(kSubjonctifJe, kSubjonctifJ, u"que ", pronomJe);
 }
 
 namespace {
@@ -56,9 +107,25 @@ const std::array<std::array<QString, 6>, 4> kÊtre = {{
     {"fus", "fus", "fut", "fûmes", "fûtes", "furent"},
 }};
 
-void écrireForme(Écriture& é, const Forme& f) {
-  é.noir(f.radical).ajouter(f.marque, f.couleurMarque).rouge(f.terminaison);
-}
+// Writes a box in place: the box is emptied (its buffers keep their room)
+// and the pieces are appended to it.
+class Plume {
+ public:
+  explicit Plume(Boîte& boîte) : b_(boîte) { b_.vider(); }
+  Plume& noir(QStringView s) { return ajouter(s, Couleur::Noir); }
+  Plume& rouge(QStringView s) { return ajouter(s, Couleur::Terminaison); }
+  Plume& magenta(QStringView s) { return ajouter(s, Couleur::Auxiliaire); }
+  Plume& ligne() { return noir(kFinLigne); }
+  Plume& ajouter(QStringView s, Couleur c) {
+    b_.ajouter(s, c);
+    return *this;
+  }
+  Plume& forme(const Forme& f) { return noir(f.radical).ajouter(f.marque, f.couleurMarque).rouge(f.terminaison); }
+  Plume& fin(Fin f) { return f == Fin::AvecSautFinal ? ligne() : *this; }
+
+ private:
+  Boîte& b_;
+};
 
 }  // namespace
 
@@ -78,14 +145,12 @@ QString accord(Auxiliaire aux, int personne) {
 }
 
 void écrireLignes(Boîte& boîte, const std::array<QString, 6>& préfixes, const Six& formes, Fin fin) {
-  Écriture é;
+  Plume p(boîte);
   for (int i = 0; i < 6; ++i) {
-    if (i > 0) é.ligne();
-    é.noir(préfixes[i]);
-    écrireForme(é, formes[i]);
+    if (i > 0) p.ligne();
+    p.noir(préfixes[i]).forme(formes[i]);
   }
-  if (fin == Fin::AvecSautFinal) é.ligne();
-  é.dans(boîte);
+  p.fin(fin);
 }
 
 void écrireSimple(Boîte& boîte, const QString& pronomJe, const Six& formes, Fin fin) {
@@ -98,14 +163,14 @@ void écrireSubjonctif(Boîte& boîte, const QString& pronomJe, const Six& forme
 
 void écrireComposé(Boîte& boîte, int numéro, Auxiliaire aux, const QString& radicalParticipe,
                    const QString& finParticipe, Fin fin) {
-  Écriture é;
+  Plume p(boîte);
   for (int i = 0; i < 6; ++i) {
-    if (i > 0) é.ligne();
-    const PréfixeComposé p = préfixeComposé(aux, numéro, i);
-    é.noir(p.pronom).magenta(p.auxiliaire).noir(" ").noir(radicalParticipe).rouge(finParticipe + accord(aux, i));
+    if (i > 0) p.ligne();
+    const PréfixeComposé préfixe = préfixeComposé(aux, numéro, i);
+    p.noir(préfixe.pronom).magenta(préfixe.auxiliaire).noir(u" ").noir(radicalParticipe);
+    p.rouge(finParticipe).rouge(accord(aux, i));
   }
-  if (fin == Fin::AvecSautFinal) é.ligne();
-  é.dans(boîte);
+  p.fin(fin);
 }
 
 void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString& radicalParticipe,
@@ -117,22 +182,12 @@ void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString& radic
 }
 
 void écrireImpératif(Boîte& boîte, const Forme& tu, const Forme& nous, const Forme& vous, Fin fin) {
-  Écriture é;
-  é.ligne();
-  écrireForme(é, tu);
-  é.ligne().ligne();
-  écrireForme(é, nous);
-  é.ligne();
-  écrireForme(é, vous);
-  if (fin == Fin::AvecSautFinal) é.ligne();
-  é.dans(boîte);
+  Plume p(boîte);
+  p.ligne().forme(tu).ligne().ligne().forme(nous).ligne().forme(vous).fin(fin);
 }
 
 void écrireInusité(Boîte& boîte, const QString& texte, Fin fin) {
-  Écriture é;
-  é.ligne().ligne().noir(texte);
-  if (fin == Fin::AvecSautFinal) é.ligne();
-  é.dans(boîte);
+  Plume(boîte).ligne().ligne().noir(texte).fin(fin);
 }
 
 }  // namespace écritures

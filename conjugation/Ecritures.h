@@ -30,6 +30,18 @@ struct Forme {
   Forme(const QString& radical, const QString& terminaison, const QString& marque = QString(),
         Couleur couleurMarque = Couleur::MarqueFutur)
       : radical(radical), terminaison(terminaison), marque(marque), couleurMarque(couleurMarque) {}
+  // An ending or a marker written as a literal is converted once, not at
+  // every form.
+  Forme(const QString& radical, const char* terminaison) : radical(radical), terminaison(littéral(terminaison)) {}
+  Forme(const QString& radical, const char* terminaison, const char* marque,
+        Couleur couleurMarque = Couleur::MarqueFutur)
+      : radical(radical), terminaison(littéral(terminaison)), marque(littéral(marque)), couleurMarque(couleurMarque) {}
+  Forme(const QString& radical, const char* terminaison, const QString& marque,
+        Couleur couleurMarque = Couleur::MarqueFutur)
+      : radical(radical), terminaison(littéral(terminaison)), marque(marque), couleurMarque(couleurMarque) {}
+  Forme(const QString& radical, const QString& terminaison, const char* marque,
+        Couleur couleurMarque = Couleur::MarqueFutur)
+      : radical(radical), terminaison(terminaison), marque(littéral(marque)), couleurMarque(couleurMarque) {}
   // A form written whole in red (the être and avoir tables).
   static Forme rouge(const QString& forme) { return Forme{QString(), forme}; }
   // A form with nothing red (a form that is all stem).
