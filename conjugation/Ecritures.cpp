@@ -1,5 +1,6 @@
 #include "Ecritures.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -107,24 +108,84 @@ const std::array<std::array<QString, 6>, 4> kÊtre = {{
     {"fus", "fus", "fut", "fûmes", "fûtes", "furent"},
 }};
 
-// Writes a box in place: the box is emptied (its buffers keep their room)
-// and the pieces are appended to it.
+const QString kPronomJeÊtre = QStringLiteral("je ");
+const QString kAccordSingulier = QStringLiteral("(e)");
+const QString kAccordPluriel = QStringLiteral("(e)s");
+const QString kBlanc = QStringLiteral(" ");
+
+const QString& pronomComposé(Auxiliaire aux, int b, int p) {
+  // With être the first person is elided only before étais.
+  if (aux == Auxiliaire::Être && p == 0 && b != 2) return kPronomJeÊtre;
+  return kPronomsAvoir[p];
+}
+
+const QString& accordComposé(Auxiliaire aux, int personne) {
+  static const QString aucun;
+  if (aux == Auxiliaire::Avoir) return aucun;
+  return personne < 3 ? kAccordSingulier : kAccordPluriel;
+}
+
+// The pieces of a box are a few characters long: they are copied in plain
+// loops rather than by a library call for each.
+#if defined(__GNUC__) && !defined(__clang__)
+#define TEMPIRA_COPIES_EN_BOUCLE __attribute__((optimize("no-tree-loop-distribute-patterns")))
+#else
+#define TEMPIRA_COPIES_EN_BOUCLE
+#endif
+
+// Writes a box in place: the pieces are gathered, then the box's text and
+// colours are set to them in one go, in its own buffers, which keep their
+// room from one verb to the next. The pieces must outlive the pen.
 class Plume {
  public:
   explicit Plume(Boîte& boîte) : b_(boîte) { b_.vider(); }
+  ~Plume() { écrire(); }
+  Plume(const Plume&) = delete;
+  Plume& operator=(const Plume&) = delete;
+
   Plume& noir(QStringView s) { return ajouter(s, Couleur::Noir); }
   Plume& rouge(QStringView s) { return ajouter(s, Couleur::Terminaison); }
   Plume& magenta(QStringView s) { return ajouter(s, Couleur::Auxiliaire); }
   Plume& ligne() { return noir(kFinLigne); }
   Plume& ajouter(QStringView s, Couleur c) {
-    b_.ajouter(s, c);
+    if (s.isEmpty()) return *this;
+    if (n_ == kMorceaux) écrire();
+    morceaux_[n_++] = {s, c};
     return *this;
   }
   Plume& forme(const Forme& f) { return noir(f.radical).ajouter(f.marque, f.couleurMarque).rouge(f.terminaison); }
   Plume& fin(Fin f) { return f == Fin::AvecSautFinal ? ligne() : *this; }
 
  private:
+  // Appends the pieces gathered so far to the box.
+  TEMPIRA_COPIES_EN_BOUCLE void écrire() {
+    qsizetype position = b_.texte.size();
+    qsizetype taille = position;
+    for (int i = 0; i < n_; ++i) taille += morceaux_[i].texte.size();
+    b_.texte.resize(taille);
+    b_.couleurs.resize(taille);
+    char16_t* __restrict texte = reinterpret_cast<char16_t*>(b_.texte.data()) + position;
+    Couleur* __restrict couleurs = b_.couleurs.data() + position;
+    for (int i = 0; i < n_; ++i) {
+      const char16_t* source = morceaux_[i].texte.utf16();
+      const qsizetype n = morceaux_[i].texte.size();
+      const Couleur c = morceaux_[i].couleur;
+      for (qsizetype k = 0; k < n; ++k) texte[k] = source[k];
+      for (qsizetype k = 0; k < n; ++k) couleurs[k] = c;
+      texte += n;
+      couleurs += n;
+    }
+    n_ = 0;
+  }
+
+  struct Morceau {
+    QStringView texte;
+    Couleur couleur = Couleur::Noir;
+  };
+  static constexpr int kMorceaux = 48;
   Boîte& b_;
+  std::array<Morceau, kMorceaux> morceaux_;
+  int n_ = 0;
 };
 
 }  // namespace
@@ -132,17 +193,10 @@ class Plume {
 PréfixeComposé préfixeComposé(Auxiliaire aux, int numéro, int personne) {
   const int b = qBound(5, numéro, 8) - 5;
   const int p = qBound(0, personne, 5);
-  if (aux == Auxiliaire::Avoir) return {kPronomsAvoir[p], kAvoir[b][p]};
-  // With être the first person is elided only before étais.
-  QString pronom = kPronomsAvoir[p];
-  if (p == 0) pronom = b == 2 ? QStringLiteral("j'") : QStringLiteral("je ");
-  return {pronom, kÊtre[b][p]};
+  return {pronomComposé(aux, b, p), (aux == Auxiliaire::Avoir ? kAvoir : kÊtre)[b][p]};
 }
 
-QString accord(Auxiliaire aux, int personne) {
-  if (aux == Auxiliaire::Avoir) return QString();
-  return personne < 3 ? QStringLiteral("(e)") : QStringLiteral("(e)s");
-}
+QString accord(Auxiliaire aux, int personne) { return accordComposé(aux, personne); }
 
 void écrireLignes(Boîte& boîte, const std::array<QString, 6>& préfixes, const Six& formes, Fin fin) {
   Plume p(boîte);
@@ -163,12 +217,13 @@ void écrireSubjonctif(Boîte& boîte, const QString& pronomJe, const Six& forme
 
 void écrireComposé(Boîte& boîte, int numéro, Auxiliaire aux, const QString& radicalParticipe,
                    const QString& finParticipe, Fin fin) {
+  const int b = qBound(5, numéro, 8) - 5;
+  const auto& auxiliaires = (aux == Auxiliaire::Avoir ? kAvoir : kÊtre)[b];
   Plume p(boîte);
   for (int i = 0; i < 6; ++i) {
     if (i > 0) p.ligne();
-    const PréfixeComposé préfixe = préfixeComposé(aux, numéro, i);
-    p.noir(préfixe.pronom).magenta(préfixe.auxiliaire).noir(u" ").noir(radicalParticipe);
-    p.rouge(finParticipe).rouge(accord(aux, i));
+    p.noir(pronomComposé(aux, b, i)).magenta(auxiliaires[i]).noir(kBlanc).noir(radicalParticipe);
+    p.rouge(finParticipe).rouge(accordComposé(aux, i));
   }
   p.fin(fin);
 }

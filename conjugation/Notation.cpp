@@ -51,6 +51,11 @@ void ajouterTaille(QString& sortie, double taille) {
 
 }  // namespace
 
+#if defined(__GNUC__) && !defined(__clang__)
+// The runs are a few characters long: copied in a plain loop rather than by
+// a library call for each.
+__attribute__((optimize("no-tree-loop-distribute-patterns")))
+#endif
 void ajouterNotationBoîte(QString& sortie, const Boîte& b, int numéro) {
   sortie += u"RTB";
   ajouterEntier(sortie, numéro);
@@ -62,6 +67,13 @@ void ajouterNotationBoîte(QString& sortie, const Boîte& b, int numéro) {
   const Couleur* couleurs = b.couleurs.constData();
   const qsizetype nCouleurs = b.couleurs.size();
   const auto couleur = [&](qsizetype i) { return i < nCouleurs ? couleurs[i] : Couleur::Noir; };
+  // The box's lines take at most three characters for each of its own (a
+  // character and the two marks of its run) and one line end for each line
+  // break, plus the final one: room for that is made, the lines are written
+  // into it, and what is left is cut off.
+  const qsizetype départ = sortie.size();
+  sortie.resize(départ + 3 * n + 2);
+  QChar* s = sortie.data() + départ;
   // Line by line, split at CR LF; within a line, each run of one colour is
   // copied whole between its marks. Every line is shown, so a text that ends
   // with CR LF shows an empty last line; an empty box shows no line at all.
@@ -71,18 +83,19 @@ void ajouterNotationBoîte(QString& sortie, const Boîte& b, int numéro) {
     while (finLigne < n && !(t[finLigne] == u'\r' && finLigne + 1 < n && t[finLigne + 1] == u'\n')) ++finLigne;
     for (qsizetype i = début; i < finLigne;) {
       const Couleur c = couleur(i);
-      qsizetype j = i + 1;
-      while (j < finLigne && couleur(j) == c) ++j;
-      if (c != Couleur::Noir) sortie += QChar(ouvrante(c));
-      sortie.append(t + i, j - i);
-      if (c != Couleur::Noir) sortie += QChar(fermante(c));
+      qsizetype j = i;
+      if (c != Couleur::Noir) *s++ = QChar(ouvrante(c));
+      do *s++ = t[j++];
+      while (j < finLigne && couleur(j) == c);
+      if (c != Couleur::Noir) *s++ = QChar(fermante(c));
       i = j;
     }
-    sortie += u'\n';
+    *s++ = u'\n';
     if (finLigne == n) break;
     début = finLigne + 2;
-    if (début == n) sortie += u'\n';
+    if (début == n) *s++ = u'\n';
   }
+  sortie.resize(s - sortie.constData());
 }
 
 void ajouterNotationTableau(QString& sortie, const Tableau& boîtes) {
