@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 
 enum class Couleur : std::uint8_t {
   Noir,
@@ -25,6 +27,37 @@ template <typename Tampon>
 void viderEnGardant(Tampon& t) {
   if (t.isDetached()) t.resize(0);
   else t = Tampon();
+}
+
+// Copies n characters (a piece of a box: a few) with a few fixed-size moves
+// that may overlap, so that the length of a piece costs no loop.
+inline void copierCourt(char16_t* __restrict cible, const char16_t* __restrict source, qsizetype n) {
+  if (n >= 8) {
+    qsizetype k = 0;
+    for (; k + 8 <= n; k += 8) std::memcpy(cible + k, source + k, 16);
+    if (k < n) std::memcpy(cible + n - 8, source + n - 8, 16);
+  } else if (n >= 4) {
+    std::memcpy(cible, source, 8);
+    std::memcpy(cible + n - 4, source + n - 4, 8);
+  } else if (n >= 2) {
+    std::memcpy(cible, source, 4);
+    std::memcpy(cible + n - 2, source + n - 2, 4);
+  } else if (n == 1) {
+    cible[0] = source[0];
+  }
+}
+
+// Sets a string to a text, in the string's own buffer when it has the room
+// and no one else shares it.
+inline void copierEnGardant(QString& s, QStringView texte) {
+  if (texte.isEmpty()) return viderEnGardant(s);
+  const std::less<const QChar*> avant;
+  if (!avant(texte.data(), s.constData()) && avant(texte.data(), s.constData() + s.size())) {
+    s = texte.toString();  // a part of itself
+    return;
+  }
+  s.resize(texte.size());
+  std::memcpy(static_cast<void*>(s.data()), texte.data(), texte.size() * sizeof(QChar));
 }
 
 struct Boîte {

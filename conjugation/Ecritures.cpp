@@ -50,6 +50,12 @@ RadicauxParPersonne radicaux(const QString& singulier, const QString& pluriel, c
   return {singulier, singulier, singulier, pluriel, pluriel, troisièmePluriel};
 }
 
+SixVues vuesFutur(QStringView radical, QStringView marque, const Terminaisons& terminaisons) {
+  SixVues six;
+  for (int i = 0; i < 6; ++i) six[i] = VueForme{radical, terminaisons[i], marque};
+  return six;
+}
+
 Six formesFutur(const QString& radical, const QString& marque, const Terminaisons& terminaisons) {
   Six six;
   for (int i = 0; i < 6; ++i) six[i] = Forme{radical, terminaisons[i], marque};
@@ -125,14 +131,6 @@ const QString& accordComposé(Auxiliaire aux, int personne) {
   return personne < 3 ? kAccordSingulier : kAccordPluriel;
 }
 
-// The pieces of a box are a few characters long: they are copied in plain
-// loops rather than by a library call for each.
-#if defined(__GNUC__) && !defined(__clang__)
-#define TEMPIRA_COPIES_EN_BOUCLE __attribute__((optimize("no-tree-loop-distribute-patterns")))
-#else
-#define TEMPIRA_COPIES_EN_BOUCLE
-#endif
-
 // Writes a box in place: the pieces are gathered, then the box's text and
 // colours are set to them in one go, in its own buffers, which keep their
 // room from one verb to the next. The pieces must outlive the pen.
@@ -153,28 +151,32 @@ class Plume {
     morceaux_[n_++] = {s, c};
     return *this;
   }
-  Plume& forme(const Forme& f) { return noir(f.radical).ajouter(f.marque, f.couleurMarque).rouge(f.terminaison); }
+  Plume& forme(const VueForme& f) { return noir(f.radical).ajouter(f.marque, f.couleurMarque).rouge(f.terminaison); }
   Plume& fin(Fin f) { return f == Fin::AvecSautFinal ? ligne() : *this; }
 
  private:
-  // Appends the pieces gathered so far to the box.
-  TEMPIRA_COPIES_EN_BOUCLE void écrire() {
+  // Appends the pieces gathered so far to the box. The colours are filled
+  // 16 at a time into room made past the end, which the next piece and the
+  // final cut take back.
+  void écrire() {
+    constexpr qsizetype kBloc = 16;
     qsizetype position = b_.texte.size();
     qsizetype taille = position;
     for (int i = 0; i < n_; ++i) taille += morceaux_[i].texte.size();
     b_.texte.resize(taille);
-    b_.couleurs.resize(taille);
+    b_.couleurs.resize(taille + kBloc);
     char16_t* __restrict texte = reinterpret_cast<char16_t*>(b_.texte.data()) + position;
     Couleur* __restrict couleurs = b_.couleurs.data() + position;
     for (int i = 0; i < n_; ++i) {
-      const char16_t* source = morceaux_[i].texte.utf16();
       const qsizetype n = morceaux_[i].texte.size();
-      const Couleur c = morceaux_[i].couleur;
-      for (qsizetype k = 0; k < n; ++k) texte[k] = source[k];
-      for (qsizetype k = 0; k < n; ++k) couleurs[k] = c;
+      copierCourt(texte, morceaux_[i].texte.utf16(), n);
+      Couleur bloc[kBloc];
+      std::memset(bloc, int(morceaux_[i].couleur), kBloc);
+      for (qsizetype k = 0; k < n; k += kBloc) std::memcpy(couleurs + k, bloc, kBloc);
       texte += n;
       couleurs += n;
     }
+    b_.couleurs.resize(taille);
     n_ = 0;
   }
 
@@ -199,6 +201,10 @@ PréfixeComposé préfixeComposé(Auxiliaire aux, int numéro, int personne) {
 QString accord(Auxiliaire aux, int personne) { return accordComposé(aux, personne); }
 
 void écrireLignes(Boîte& boîte, const std::array<QString, 6>& préfixes, const Six& formes, Fin fin) {
+  écrireVues(boîte, préfixes, {vue(formes[0]), vue(formes[1]), vue(formes[2]), vue(formes[3]), vue(formes[4]), vue(formes[5])}, fin);
+}
+
+void écrireVues(Boîte& boîte, const std::array<QString, 6>& préfixes, const SixVues& formes, Fin fin) {
   Plume p(boîte);
   for (int i = 0; i < 6; ++i) {
     if (i > 0) p.ligne();
@@ -237,6 +243,10 @@ void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString& radic
 }
 
 void écrireImpératif(Boîte& boîte, const Forme& tu, const Forme& nous, const Forme& vous, Fin fin) {
+  écrireImpératifVues(boîte, vue(tu), vue(nous), vue(vous), fin);
+}
+
+void écrireImpératifVues(Boîte& boîte, const VueForme& tu, const VueForme& nous, const VueForme& vous, Fin fin) {
   Plume p(boîte);
   p.ligne().forme(tu).ligne().ligne().forme(nous).ligne().forme(vous).fin(fin);
 }

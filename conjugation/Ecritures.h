@@ -48,6 +48,18 @@ struct Forme {
   static Forme noire(const QString& forme) { return Forme{forme, QString()}; }
 };
 using Six = std::array<Forme, 6>;
+
+// A form as views on strings that outlive its writing: what the writers read,
+// so that a model that keeps its stems and endings can hand its forms over
+// without copying a string.
+struct VueForme {
+  QStringView radical = {};
+  QStringView terminaison = {};
+  QStringView marque = {};
+  Couleur couleurMarque = Couleur::MarqueFutur;
+};
+inline VueForme vue(const Forme& f) { return {f.radical, f.terminaison, f.marque, f.couleurMarque}; }
+using SixVues = std::array<VueForme, 6>;
 using Terminaisons = std::array<QString, 6>;
 
 using RadicauxParPersonne = std::array<QString, 6>;
@@ -64,17 +76,19 @@ inline RadicauxParPersonne radicaux(const QString& singulier, const QString& plu
 }
 // Six forms on one stem with the same marker between stem and ending.
 Six formesFutur(const QString& radical, const QString& marque, const Terminaisons& terminaisons);
+SixVues vuesFutur(QStringView radical, QStringView marque, const Terminaisons& terminaisons);
 
-inline const Terminaisons kFutur = {"ai", "as", "a", "ons", "ez", "ont"};
-inline const Terminaisons kConditionnel = {"ais", "ais", "ait", "ions", "iez", "aient"};
+// Endings in static text: copying them costs nothing.
+inline const Terminaisons kFutur = {QStringLiteral("ai"), QStringLiteral("as"), QStringLiteral("a"), QStringLiteral("ons"), QStringLiteral("ez"), QStringLiteral("ont")};
+inline const Terminaisons kConditionnel = {QStringLiteral("ais"), QStringLiteral("ais"), QStringLiteral("ait"), QStringLiteral("ions"), QStringLiteral("iez"), QStringLiteral("aient")};
 inline const Terminaisons kImparfait = kConditionnel;
 // The endings the third-group models share.
-inline const Terminaisons kPrésentS = {"s", "s", "t", "ons", "ez", "ent"};
-inline const Terminaisons kPrésentE = {"e", "es", "e", "ons", "ez", "ent"};
-inline const Terminaisons kSubjonctif = {"e", "es", "e", "ions", "iez", "ent"};
-inline const Terminaisons kPasséSimpleI = {"is", "is", "it", "îmes", "îtes", "irent"};
-inline const Terminaisons kPasséSimpleU = {"us", "us", "ut", "ûmes", "ûtes", "urent"};
-inline const Terminaisons kPasséSimpleIn = {"ins", "ins", "int", "înmes", "întes", "inrent"};
+inline const Terminaisons kPrésentS = {QStringLiteral("s"), QStringLiteral("s"), QStringLiteral("t"), QStringLiteral("ons"), QStringLiteral("ez"), QStringLiteral("ent")};
+inline const Terminaisons kPrésentE = {QStringLiteral("e"), QStringLiteral("es"), QStringLiteral("e"), QStringLiteral("ons"), QStringLiteral("ez"), QStringLiteral("ent")};
+inline const Terminaisons kSubjonctif = {QStringLiteral("e"), QStringLiteral("es"), QStringLiteral("e"), QStringLiteral("ions"), QStringLiteral("iez"), QStringLiteral("ent")};
+inline const Terminaisons kPasséSimpleI = {QStringLiteral("is"), QStringLiteral("is"), QStringLiteral("it"), QStringLiteral("îmes"), QStringLiteral("îtes"), QStringLiteral("irent")};
+inline const Terminaisons kPasséSimpleU = {QStringLiteral("us"), QStringLiteral("us"), QStringLiteral("ut"), QStringLiteral("ûmes"), QStringLiteral("ûtes"), QStringLiteral("urent")};
+inline const Terminaisons kPasséSimpleIn = {QStringLiteral("ins"), QStringLiteral("ins"), QStringLiteral("int"), QStringLiteral("înmes"), QStringLiteral("întes"), QStringLiteral("inrent")};
 
 // Person prefixes of the simple tenses (RTB1-RTB4, RTB9) and of the
 // subjonctif (RTB10); pronomJe is "je " or "j' ".
@@ -106,6 +120,8 @@ void écrireSubjonctif(Boîte& boîte, const QString& pronomJe, const Six& forme
                       Fin fin = Fin::SansSautFinal);
 // Six lines with prefixes of the caller's own (black), then the forms.
 void écrireLignes(Boîte& boîte, const std::array<QString, 6>& préfixes, const Six& formes, Fin fin);
+// The same with the forms as views.
+void écrireVues(Boîte& boîte, const std::array<QString, 6>& préfixes, const SixVues& formes, Fin fin);
 
 // RTB5-RTB8 (numéro 5 to 8): pronoun black, auxiliary magenta, a blank, the
 // participle stem black, then the participle ending and the agreement marks
@@ -127,6 +143,8 @@ inline void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString
 // RTB11: lines 1, 3 and 6 empty, the tu, nous and vous forms on lines 2, 4, 5.
 void écrireImpératif(Boîte& boîte, const Forme& tu, const Forme& nous, const Forme& vous,
                      Fin fin = Fin::AvecSautFinal);
+void écrireImpératifVues(Boîte& boîte, const VueForme& tu, const VueForme& nous, const VueForme& vous,
+                         Fin fin = Fin::AvecSautFinal);
 
 // The fixed texts of a box without forms, written black after two empty lines.
 inline const QString kInusité21 = QStringLiteral("              inusité");   // 14 blanks

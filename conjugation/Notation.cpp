@@ -1,5 +1,8 @@
 #include "Notation.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 char16_t ouvrante(Couleur c) {
@@ -49,13 +52,41 @@ void ajouterTaille(QString& sortie, double taille) {
   sortie += QString::number(taille);
 }
 
+// Where the line that starts at `début` ends: at the next CR LF, or at the
+// end of the text.
+qsizetype finDeLigne(const QChar* t, qsizetype n, qsizetype début) {
+  const QStringView texte(t, n);
+  for (qsizetype i = début;; ++i) {
+    i = texte.indexOf(u'\r', i);
+    if (i < 0) return n;
+    if (i + 1 < n && t[i + 1] == u'\n') return i;
+  }
+}
+
+// Where the run of one colour that starts at i ends, at `fin` at the latest;
+// past the colours, the text is black. The colours are compared eight at a
+// time.
+qsizetype finDeCouleur(const Couleur* couleurs, qsizetype nCouleurs, qsizetype i, qsizetype fin) {
+  if (i >= nCouleurs) return fin;
+  const Couleur c = couleurs[i];
+  const qsizetype borne = qMin(fin, nCouleurs);
+  const std::uint64_t motif = 0x0101010101010101ull * std::uint8_t(c);
+  qsizetype j = i + 1;
+  for (; j + 8 <= borne; j += 8) {
+    std::uint64_t bloc;
+    std::memcpy(&bloc, couleurs + j, 8);
+    if (const std::uint64_t écart = bloc ^ motif) {
+      if constexpr (std::endian::native == std::endian::little) return j + std::countr_zero(écart) / 8;
+      else return j + std::countl_zero(écart) / 8;
+    }
+  }
+  while (j < borne && couleurs[j] == c) ++j;
+  if (j == nCouleurs && c == Couleur::Noir) return fin;
+  return j;
+}
+
 }  // namespace
 
-#if defined(__GNUC__) && !defined(__clang__)
-// The runs are a few characters long: copied in a plain loop rather than by
-// a library call for each.
-__attribute__((optimize("no-tree-loop-distribute-patterns")))
-#endif
 void ajouterNotationBoîte(QString& sortie, const Boîte& b, int numéro) {
   sortie += u"RTB";
   ajouterEntier(sortie, numéro);
@@ -79,14 +110,13 @@ void ajouterNotationBoîte(QString& sortie, const Boîte& b, int numéro) {
   // with CR LF shows an empty last line; an empty box shows no line at all.
   qsizetype début = 0;
   while (début < n) {
-    qsizetype finLigne = début;
-    while (finLigne < n && !(t[finLigne] == u'\r' && finLigne + 1 < n && t[finLigne + 1] == u'\n')) ++finLigne;
+    const qsizetype finLigne = finDeLigne(t, n, début);
     for (qsizetype i = début; i < finLigne;) {
       const Couleur c = couleur(i);
-      qsizetype j = i;
+      const qsizetype j = finDeCouleur(couleurs, nCouleurs, i, finLigne);
       if (c != Couleur::Noir) *s++ = QChar(ouvrante(c));
-      do *s++ = t[j++];
-      while (j < finLigne && couleur(j) == c);
+      copierCourt(reinterpret_cast<char16_t*>(s), reinterpret_cast<const char16_t*>(t + i), j - i);
+      s += j - i;
       if (c != Couleur::Noir) *s++ = QChar(fermante(c));
       i = j;
     }

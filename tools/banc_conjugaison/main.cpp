@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kPassages = 7;
+constexpr int kPassages = 15;
 
 struct Banc {
   ÉtatConjugaison état;
