@@ -6,13 +6,11 @@
 // the level printout of 1.4 to a PDF file (TEMPIRA_PDF), whose pages it
 // counts, and keeps a copy of when asked. Runs offscreen unless
 // QT_QPA_PLATFORM says otherwise. A benchmark, not a test.
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,6 +19,7 @@
 #include <QTextStream>
 #include <memory>
 
+#include "DebutFactice.h"
 #include "FichierTexte.h"
 #include "GardeNom.h"
 #include "ImprimanteQt.h"
@@ -54,31 +53,6 @@ class Hasard : public IHasard {
 class Sons : public ISons {
  public:
   void jouer(Son) override {}
-};
-
-// The main window's controls that the reports read and set.
-struct Début {
-  QWidget fenêtre;
-  QLabel lblClasse, lblNomElève;
-  QAction mnuSons{nullptr}, mnuLectRésultElève{nullptr};
-  QAction menus[7];
-  QPushButton cmd[11];
-
-  void remplir(ContrôlesDébut& c) {
-    c.fenêtre = &fenêtre;
-    c.lblClasse = &lblClasse;
-    c.lblNomElève = &lblNomElève;
-    c.mnuSons = &mnuSons;
-    c.mnuLectRésultElève = &mnuLectRésultElève;
-    c.mnuLectRésultElèves = &menus[0];
-    c.mnuImpRésultElèveChoisi = &menus[1];
-    c.mnuImpRésultatsElèves = &menus[2];
-    c.mnuSupRésultElevChoisi = &menus[3];
-    c.mnuSuppRésultatsElèves = &menus[4];
-    c.mnuEleveDefaut = &menus[5];
-    c.mnuEnleverEleveDefaut = &menus[6];
-    for (int i = 0; i < 11; ++i) c.cmd[i] = &cmd[i];
-  }
 };
 
 // A results line as the exercise window records it.
@@ -136,7 +110,7 @@ int main(int argc, char** argv) {
   Sons sons;
   std::unique_ptr<IImprimante> imprimante = créerImprimanteQt();
   Services services{messages, saisie, horloge, hasard, *imprimante, sons};
-  Début début;
+  DébutFactice début;
   int code = 0;
   {
     Programme programme{services};
