@@ -1,6 +1,5 @@
 #include "Ecritures.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -201,7 +200,9 @@ PréfixeComposé préfixeComposé(Auxiliaire aux, int numéro, int personne) {
 QString accord(Auxiliaire aux, int personne) { return accordComposé(aux, personne); }
 
 void écrireLignes(Boîte& boîte, const std::array<QString, 6>& préfixes, const Six& formes, Fin fin) {
-  écrireVues(boîte, préfixes, {vue(formes[0]), vue(formes[1]), vue(formes[2]), vue(formes[3]), vue(formes[4]), vue(formes[5])}, fin);
+  SixVues vues;
+  for (int i = 0; i < 6; ++i) vues[i] = vue(formes[i]);
+  écrireVues(boîte, préfixes, vues, fin);
 }
 
 void écrireVues(Boîte& boîte, const std::array<QString, 6>& préfixes, const SixVues& formes, Fin fin) {

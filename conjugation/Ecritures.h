@@ -35,7 +35,10 @@ struct Forme {
   Forme(const QString& radical, const char* terminaison) : radical(radical), terminaison(littéral(terminaison)) {}
   Forme(const QString& radical, const char* terminaison, const char* marque,
         Couleur couleurMarque = Couleur::MarqueFutur)
-      : radical(radical), terminaison(littéral(terminaison)), marque(littéral(marque)), couleurMarque(couleurMarque) {}
+      : radical(radical),
+        terminaison(littéral(terminaison)),
+        marque(littéral(marque)),
+        couleurMarque(couleurMarque) {}
   Forme(const QString& radical, const char* terminaison, const QString& marque,
         Couleur couleurMarque = Couleur::MarqueFutur)
       : radical(radical), terminaison(littéral(terminaison)), marque(marque), couleurMarque(couleurMarque) {}
@@ -78,17 +81,22 @@ inline RadicauxParPersonne radicaux(const QString& singulier, const QString& plu
 Six formesFutur(const QString& radical, const QString& marque, const Terminaisons& terminaisons);
 SixVues vuesFutur(QStringView radical, QStringView marque, const Terminaisons& terminaisons);
 
-// Endings in static text: copying them costs nothing.
-inline const Terminaisons kFutur = {QStringLiteral("ai"), QStringLiteral("as"), QStringLiteral("a"), QStringLiteral("ons"), QStringLiteral("ez"), QStringLiteral("ont")};
-inline const Terminaisons kConditionnel = {QStringLiteral("ais"), QStringLiteral("ais"), QStringLiteral("ait"), QStringLiteral("ions"), QStringLiteral("iez"), QStringLiteral("aient")};
+// Six endings over static text (u"" literals): copying them costs nothing.
+inline Terminaisons statiques(const std::array<QStringView, 6>& fins) {
+  Terminaisons t;
+  for (int i = 0; i < 6; ++i) t[i] = QString::fromRawData(fins[i].data(), fins[i].size());
+  return t;
+}
+inline const Terminaisons kFutur = statiques({u"ai", u"as", u"a", u"ons", u"ez", u"ont"});
+inline const Terminaisons kConditionnel = statiques({u"ais", u"ais", u"ait", u"ions", u"iez", u"aient"});
 inline const Terminaisons kImparfait = kConditionnel;
 // The endings the third-group models share.
-inline const Terminaisons kPrésentS = {QStringLiteral("s"), QStringLiteral("s"), QStringLiteral("t"), QStringLiteral("ons"), QStringLiteral("ez"), QStringLiteral("ent")};
-inline const Terminaisons kPrésentE = {QStringLiteral("e"), QStringLiteral("es"), QStringLiteral("e"), QStringLiteral("ons"), QStringLiteral("ez"), QStringLiteral("ent")};
-inline const Terminaisons kSubjonctif = {QStringLiteral("e"), QStringLiteral("es"), QStringLiteral("e"), QStringLiteral("ions"), QStringLiteral("iez"), QStringLiteral("ent")};
-inline const Terminaisons kPasséSimpleI = {QStringLiteral("is"), QStringLiteral("is"), QStringLiteral("it"), QStringLiteral("îmes"), QStringLiteral("îtes"), QStringLiteral("irent")};
-inline const Terminaisons kPasséSimpleU = {QStringLiteral("us"), QStringLiteral("us"), QStringLiteral("ut"), QStringLiteral("ûmes"), QStringLiteral("ûtes"), QStringLiteral("urent")};
-inline const Terminaisons kPasséSimpleIn = {QStringLiteral("ins"), QStringLiteral("ins"), QStringLiteral("int"), QStringLiteral("înmes"), QStringLiteral("întes"), QStringLiteral("inrent")};
+inline const Terminaisons kPrésentS = statiques({u"s", u"s", u"t", u"ons", u"ez", u"ent"});
+inline const Terminaisons kPrésentE = statiques({u"e", u"es", u"e", u"ons", u"ez", u"ent"});
+inline const Terminaisons kSubjonctif = statiques({u"e", u"es", u"e", u"ions", u"iez", u"ent"});
+inline const Terminaisons kPasséSimpleI = statiques({u"is", u"is", u"it", u"îmes", u"îtes", u"irent"});
+inline const Terminaisons kPasséSimpleU = statiques({u"us", u"us", u"ut", u"ûmes", u"ûtes", u"urent"});
+inline const Terminaisons kPasséSimpleIn = statiques({u"ins", u"ins", u"int", u"înmes", u"întes", u"inrent"});
 
 // Person prefixes of the simple tenses (RTB1-RTB4, RTB9) and of the
 // subjonctif (RTB10); pronomJe is "je " or "j' ".

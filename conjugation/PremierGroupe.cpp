@@ -40,8 +40,7 @@ struct Disposition {
   std::array<Fin, 4> finsComposés{Fin::AvecSautFinal, Fin::AvecSautFinal, Fin::AvecSautFinal, Fin::AvecSautFinal};
 };
 
-const Terminaisons kPasséSimpleA = {QStringLiteral("ai"),   QStringLiteral("as"),   QStringLiteral("a"),
-                                    QStringLiteral("âmes"), QStringLiteral("âtes"), QStringLiteral("èrent")};
+const Terminaisons kPasséSimpleA = statiques({u"ai", u"as", u"a", u"âmes", u"âtes", u"èrent"});
 
 void écrireTable(ÉtatConjugaison& état, const QString& pronomJe, const Radicaux& r, const Disposition& d) {
   const auto fort = [&](const QString& fin) { return VueForme{r.fort, fin}; };

@@ -57,7 +57,8 @@ class Sons : public ISons {
 
 // A results line as the exercise window records it.
 QString ligneRésultat(int i) {
-  const QString date = QStringLiteral("%1/%2/2008").arg(i % 28 + 1, 2, 10, QChar('0')).arg(i % 12 + 1, 2, 10, QChar('0'));
+  const QString date =
+      QStringLiteral("%1/%2/2008").arg(i % 28 + 1, 2, 10, QChar('0')).arg(i % 12 + 1, 2, 10, QChar('0'));
   return QStringLiteral("   ") + kNiveau + QString(13, QLatin1Char(' ')) + QString::number(i % 11).rightJustified(2) +
          QString(13, QLatin1Char(' ')) + QString::number(i % 4).rightJustified(2) + QString(14, QLatin1Char(' ')) +
          QString::number(i % 101).rightJustified(3) + QString(14, QLatin1Char(' ')) + date;
