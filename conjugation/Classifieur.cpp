@@ -1,5 +1,7 @@
 #include "Classifieur.h"
 
+#include <QSet>
+
 #include "Aiguilleur.h"
 #include "Ecritures.h"
 #include "Modeles.h"
@@ -55,7 +57,7 @@ QString sansBlancs(const QString& s) {
 }
 
 bool estVerbe(const QString& mot) {
-  return mot.endsWith("er") || mot.endsWith("ir") || mot.endsWith("re") || mot.endsWith("haïr");
+  return mot.endsWith(u"er") || mot.endsWith(u"ir") || mot.endsWith(u"re") || mot.endsWith(u"haïr");
 }
 
 void messageNonVerbe(ÉtatConjugaison& é) {
@@ -69,20 +71,20 @@ void messageNonVerbe(ÉtatConjugaison& é) {
 }  // namespace
 
 bool testTroisièmeGroupe(const QString& m) {
-  auto finit = [&](const char* f) { return m.endsWith(QString::fromUtf8(f)); };
+  auto finit = [&](QStringView f) { return m.endsWith(f); };
   // List A.
-  if (finit("partir") && m != "répartir" && m != "impartir") return true;
-  if (finit("sortir") && !finit("assortir")) return true;
-  if (finit("dormir") || finit("venir") || finit("tenir") || finit("ouvrir")) return true;
-  if (m == "offrir" || finit("quérir") || m == "souffrir") return true;
+  if (finit(u"partir") && m != u"répartir" && m != u"impartir") return true;
+  if (finit(u"sortir") && !finit(u"assortir")) return true;
+  if (finit(u"dormir") || finit(u"venir") || finit(u"tenir") || finit(u"ouvrir")) return true;
+  if (m == u"offrir" || finit(u"quérir") || m == u"souffrir") return true;
   // List B.
-  if (finit("oir") || finit("courir") || finit("cueillir") || finit("ssaillir")) return true;
-  if (finit("mentir") || finit("sentir") || m == "servir" || finit("esservir")) return true;
-  if (finit("vêtir") || finit("re") || finit("clure")) return true;
+  if (finit(u"oir") || finit(u"courir") || finit(u"cueillir") || finit(u"ssaillir")) return true;
+  if (finit(u"mentir") || finit(u"sentir") || m == u"servir" || finit(u"esservir")) return true;
+  if (finit(u"vêtir") || finit(u"re") || finit(u"clure")) return true;
   // repentir conjugates like mentir, défaillir like assaillir.
-  if (finit("repentir") || finit("défaillir")) return true;
+  if (finit(u"repentir") || finit(u"défaillir")) return true;
   // enfuir and rebouillir are conjugated like fuir and bouillir.
-  return m == "mourir" || finit("fuir") || finit("bouillir");
+  return m == u"mourir" || finit(u"fuir") || finit(u"bouillir");
 }
 
 void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
@@ -98,10 +100,10 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
     return;
   }
 
-  if (inf.startsWith("se ") || inf.startsWith("s'")) {
+  if (inf.startsWith(u"se ") || inf.startsWith(u"s'")) {
     h.lblVpron = inf;
     h.lblVerbeVisible = false;
-    if (inf.startsWith("se ")) {
+    if (inf.startsWith(u"se ")) {
       h.lblInfinitif = QStringLiteral("se lever");
       é.VerbeNu = inf.mid(3);
       h.cmdVerbe = é.VerbeNu;
@@ -110,7 +112,7 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
       h.lblInfinitif = QStringLiteral("s'élever");
       é.VerbeNu = inf.mid(2);
       // s'en aller: the plain verb is aller.
-      if (é.VerbeNu.startsWith("en ")) é.VerbeNu = é.VerbeNu.mid(3);
+      if (é.VerbeNu.startsWith(u"en ")) é.VerbeNu = é.VerbeNu.mid(3);
       h.cmdVerbe = é.VerbeNu;
       ConjuguerSÉlever(é);
     }
@@ -118,31 +120,32 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
   }
 
   h.lblVpronVisible = h.label1Visible = h.label2Visible = h.cmdVerbeVisible = false;
-  é.Initiale = inf.left(1);
-  const bool élision = (!é.Initiale.isEmpty() && kVoyellesÉlision.contains(é.Initiale)) ||
-                       MotsHMuet().contains(inf);
+  copierEnGardant(é.Initiale, QStringView(inf).left(1));
+  static const QSet<QString> hMuets(MotsHMuet().begin(), MotsHMuet().end());
+  const bool élision = (!é.Initiale.isEmpty() && kVoyellesÉlision.contains(é.Initiale)) || hMuets.contains(inf);
   é.PronomJe = élision ? QStringLiteral("j' ") : QStringLiteral("je ");
 
-  if (inf == "aller") {
+  if (inf == u"aller") {
     ConjuguerAller(é);
     return;
   }
-  if (inf == "neiger") {
+  if (inf == u"neiger") {
     AiguillerTroisièmeGroupe(é);
     return;
   }
-  if (inf == "maudire") {
+  if (inf == u"maudire") {
     é.Infinitif = QStringLiteral("maudir");
     ConjuguerFinir(é);
     return;
   }
-  é.Radical = moins(inf, 2);
-  é.Terminaison = fin(inf, 2);
-  if (é.Terminaison == "er") {
+  copierEnGardant(é.Radical, QStringView(inf).first(qMax<qsizetype>(0, inf.size() - 2)));
+  copierEnGardant(é.Terminaison, QStringView(inf).last(qMin<qsizetype>(2, inf.size())));
+  if (é.Terminaison == u"er") {
     ConjuguerPremierGroupe(é);
     return;
   }
-  if (VerbesSansTable().contains(inf)) return;
+  static const QSet<QString> sansTable(VerbesSansTable().begin(), VerbesSansTable().end());
+  if (sansTable.contains(inf)) return;
   if (testTroisièmeGroupe(inf)) {
     AiguillerTroisièmeGroupe(é);
     return;

@@ -30,12 +30,39 @@ struct Forme {
   Forme(const QString& radical, const QString& terminaison, const QString& marque = QString(),
         Couleur couleurMarque = Couleur::MarqueFutur)
       : radical(radical), terminaison(terminaison), marque(marque), couleurMarque(couleurMarque) {}
+  // An ending or a marker written as a literal is converted once, not at
+  // every form.
+  Forme(const QString& radical, const char* terminaison) : radical(radical), terminaison(littéral(terminaison)) {}
+  Forme(const QString& radical, const char* terminaison, const char* marque,
+        Couleur couleurMarque = Couleur::MarqueFutur)
+      : radical(radical),
+        terminaison(littéral(terminaison)),
+        marque(littéral(marque)),
+        couleurMarque(couleurMarque) {}
+  Forme(const QString& radical, const char* terminaison, const QString& marque,
+        Couleur couleurMarque = Couleur::MarqueFutur)
+      : radical(radical), terminaison(littéral(terminaison)), marque(marque), couleurMarque(couleurMarque) {}
+  Forme(const QString& radical, const QString& terminaison, const char* marque,
+        Couleur couleurMarque = Couleur::MarqueFutur)
+      : radical(radical), terminaison(terminaison), marque(littéral(marque)), couleurMarque(couleurMarque) {}
   // A form written whole in red (the être and avoir tables).
   static Forme rouge(const QString& forme) { return Forme{QString(), forme}; }
   // A form with nothing red (a form that is all stem).
   static Forme noire(const QString& forme) { return Forme{forme, QString()}; }
 };
 using Six = std::array<Forme, 6>;
+
+// A form as views on strings that outlive its writing: what the writers read,
+// so that a model that keeps its stems and endings can hand its forms over
+// without copying a string.
+struct VueForme {
+  QStringView radical = {};
+  QStringView terminaison = {};
+  QStringView marque = {};
+  Couleur couleurMarque = Couleur::MarqueFutur;
+};
+inline VueForme vue(const Forme& f) { return {f.radical, f.terminaison, f.marque, f.couleurMarque}; }
+using SixVues = std::array<VueForme, 6>;
 using Terminaisons = std::array<QString, 6>;
 
 using RadicauxParPersonne = std::array<QString, 6>;
@@ -52,17 +79,24 @@ inline RadicauxParPersonne radicaux(const QString& singulier, const QString& plu
 }
 // Six forms on one stem with the same marker between stem and ending.
 Six formesFutur(const QString& radical, const QString& marque, const Terminaisons& terminaisons);
+SixVues vuesFutur(QStringView radical, QStringView marque, const Terminaisons& terminaisons);
 
-inline const Terminaisons kFutur = {"ai", "as", "a", "ons", "ez", "ont"};
-inline const Terminaisons kConditionnel = {"ais", "ais", "ait", "ions", "iez", "aient"};
+// Six endings over static text (u"" literals): copying them costs nothing.
+inline Terminaisons statiques(const std::array<QStringView, 6>& fins) {
+  Terminaisons t;
+  for (int i = 0; i < 6; ++i) t[i] = QString::fromRawData(fins[i].data(), fins[i].size());
+  return t;
+}
+inline const Terminaisons kFutur = statiques({u"ai", u"as", u"a", u"ons", u"ez", u"ont"});
+inline const Terminaisons kConditionnel = statiques({u"ais", u"ais", u"ait", u"ions", u"iez", u"aient"});
 inline const Terminaisons kImparfait = kConditionnel;
 // The endings the third-group models share.
-inline const Terminaisons kPrésentS = {"s", "s", "t", "ons", "ez", "ent"};
-inline const Terminaisons kPrésentE = {"e", "es", "e", "ons", "ez", "ent"};
-inline const Terminaisons kSubjonctif = {"e", "es", "e", "ions", "iez", "ent"};
-inline const Terminaisons kPasséSimpleI = {"is", "is", "it", "îmes", "îtes", "irent"};
-inline const Terminaisons kPasséSimpleU = {"us", "us", "ut", "ûmes", "ûtes", "urent"};
-inline const Terminaisons kPasséSimpleIn = {"ins", "ins", "int", "înmes", "întes", "inrent"};
+inline const Terminaisons kPrésentS = statiques({u"s", u"s", u"t", u"ons", u"ez", u"ent"});
+inline const Terminaisons kPrésentE = statiques({u"e", u"es", u"e", u"ons", u"ez", u"ent"});
+inline const Terminaisons kSubjonctif = statiques({u"e", u"es", u"e", u"ions", u"iez", u"ent"});
+inline const Terminaisons kPasséSimpleI = statiques({u"is", u"is", u"it", u"îmes", u"îtes", u"irent"});
+inline const Terminaisons kPasséSimpleU = statiques({u"us", u"us", u"ut", u"ûmes", u"ûtes", u"urent"});
+inline const Terminaisons kPasséSimpleIn = statiques({u"ins", u"ins", u"int", u"înmes", u"întes", u"inrent"});
 
 // Person prefixes of the simple tenses (RTB1-RTB4, RTB9) and of the
 // subjonctif (RTB10); pronomJe is "je " or "j' ".
@@ -94,6 +128,8 @@ void écrireSubjonctif(Boîte& boîte, const QString& pronomJe, const Six& forme
                       Fin fin = Fin::SansSautFinal);
 // Six lines with prefixes of the caller's own (black), then the forms.
 void écrireLignes(Boîte& boîte, const std::array<QString, 6>& préfixes, const Six& formes, Fin fin);
+// The same with the forms as views.
+void écrireVues(Boîte& boîte, const std::array<QString, 6>& préfixes, const SixVues& formes, Fin fin);
 
 // RTB5-RTB8 (numéro 5 to 8): pronoun black, auxiliary magenta, a blank, the
 // participle stem black, then the participle ending and the agreement marks
@@ -115,6 +151,8 @@ inline void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString
 // RTB11: lines 1, 3 and 6 empty, the tu, nous and vous forms on lines 2, 4, 5.
 void écrireImpératif(Boîte& boîte, const Forme& tu, const Forme& nous, const Forme& vous,
                      Fin fin = Fin::AvecSautFinal);
+void écrireImpératifVues(Boîte& boîte, const VueForme& tu, const VueForme& nous, const VueForme& vous,
+                         Fin fin = Fin::AvecSautFinal);
 
 // The fixed texts of a box without forms, written black after two empty lines.
 inline const QString kInusité21 = QStringLiteral("              inusité");   // 14 blanks

@@ -13,30 +13,46 @@ Terminaisons tréma(Terminaisons t) {
   return t;
 }
 
+// The endings of finir and, with their diaeresis, of haïr: made once.
+struct Fins {
+  Terminaisons présent, imparfait, passéSimple, subjonctif, impératif;
+};
+
+Fins fins(bool haïr) {
+  Fins f{{"is", "is", "it", "issons", "issez", "issent"},
+         {"issais", "issais", "issait", "issions", "issiez", "issaient"},
+         {"is", "is", "it", "îmes", "îtes", "irent"},
+         {"isse", "isses", "isse", "issions", "issiez", "issent"},
+         {"", "", "", "issons", "issez", ""}};
+  if (!haïr) return f;
+  for (Terminaisons* t : {&f.présent, &f.imparfait, &f.passéSimple, &f.subjonctif, &f.impératif}) *t = tréma(*t);
+  // Présent: haïr keeps "is", "is", "it" in the singular.
+  f.présent[0] = "is", f.présent[1] = "is", f.présent[2] = "it";
+  return f;
+}
+
 }  // namespace
 
 void ConjuguerFinir(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const bool haïr = inf.endsWith("haïr");
-  é.Radical = moins(inf, 2);
+  const bool haïr = inf.endsWith(u"haïr");
+  static const Fins kFinir = fins(false), kHaïr = fins(true);
+  const Fins& t = haïr ? kHaïr : kFinir;
+  copierEnGardant(é.Radical, QStringView(inf).first(qMax<qsizetype>(0, inf.size() - 2)));
   const QString& r = é.Radical;
-  const QString marque = fin(inf, 2);  // ir, or ïr for haïr
-  const QString radicalFutur = moins(inf, 2);
-  auto t = [&](const Terminaisons& endings) { return haïr ? tréma(endings) : endings; };
+  static const QString kIr = QStringLiteral("ir"), kÏr = QStringLiteral("ïr");
+  const QString marque = inf.endsWith(kIr) ? kIr : inf.endsWith(kÏr) ? kÏr : fin(inf, 2);  // ir, or ïr for haïr
+  const QString& radicalFutur = r;
 
-  // Présent: haïr keeps "is", "is", "it" in the singular.
-  Terminaisons présent = t({"is", "is", "it", "issons", "issez", "issent"});
-  if (haïr) présent[0] = "is", présent[1] = "is", présent[2] = "it";
-  écrireSimple(é.boîte(1), é.PronomJe, formes(r, présent));
+  écrireSimple(é.boîte(1), é.PronomJe, formes(r, t.présent));
   écrireSimple(é.boîte(2), é.PronomJe, formesFutur(radicalFutur, marque, kFutur));
-  écrireSimple(é.boîte(3), é.PronomJe, formes(r, t({"issais", "issais", "issait", "issions", "issiez", "issaient"})));
-  écrireSimple(é.boîte(4), é.PronomJe, formes(r, t({"is", "is", "it", "îmes", "îtes", "irent"})));
+  écrireSimple(é.boîte(3), é.PronomJe, formes(r, t.imparfait));
+  écrireSimple(é.boîte(4), é.PronomJe, formes(r, t.passéSimple));
 
   // maudire, conjugated on maudir, has the participle maudit.
-  é.FinParticipe = haïr ? QStringLiteral("ï") : inf == "maudir" ? QStringLiteral("it") : QStringLiteral("i");
+  é.FinParticipe = haïr ? QStringLiteral("ï") : inf == u"maudir" ? QStringLiteral("it") : QStringLiteral("i");
   écrireComposés(é, Auxiliaire::Avoir, r, é.FinParticipe, 9);
   écrireSimple(é.boîte(9), é.PronomJe, formesFutur(radicalFutur, marque, kConditionnel));
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(r, t({"isse", "isses", "isse", "issions", "issiez", "issent"})));
-  const Terminaisons imp = t({"", "", "", "issons", "issez", ""});
-  écrireImpératif(é.boîte(11), Forme{r, "is"}, Forme{r, imp[3]}, Forme{r, imp[4]});
+  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(r, t.subjonctif));
+  écrireImpératif(é.boîte(11), Forme{r, "is"}, Forme{r, t.impératif[3]}, Forme{r, t.impératif[4]});
 }

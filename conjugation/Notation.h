@@ -18,6 +18,10 @@ using Tableau = std::array<Boîte, 11>;
 QString notationBoîte(const Boîte& boîte, int numéro);
 // The 11 boxes, RTB1 to RTB11.
 QString notationTableau(const Tableau& boîtes);
+// The same notations appended to `sortie`, which keeps its capacity from one
+// call to the next.
+void ajouterNotationBoîte(QString& sortie, const Boîte& boîte, int numéro);
+void ajouterNotationTableau(QString& sortie, const Tableau& boîtes);
 
 // What a window opened on a hand-off file whose first line is `ligne` shows:
 // fresh boxes, the header caption set to the line, then the classifier.

@@ -1,5 +1,6 @@
 // First-group model (every infinitive in -er) and its four sub-models:
 // peler, the è verbs of geler, the acheter list and the -ener verbs.
+#include <QSet>
 #include <QStringList>
 #include <array>
 
@@ -29,48 +30,60 @@ struct Radicaux {
   QString marqueur;
 };
 
+const QString kParticipe = QStringLiteral("é");
+const QString kE = QStringLiteral("e");
+const QString kEr = QStringLiteral("er");
+
 struct Disposition {
   Auxiliaire auxiliaire = Auxiliaire::Avoir;
   // Whether the last line of RTB5 .. RTB8 ends with a line break.
   std::array<Fin, 4> finsComposés{Fin::AvecSautFinal, Fin::AvecSautFinal, Fin::AvecSautFinal, Fin::AvecSautFinal};
 };
 
-void écrireTable(ÉtatConjugaison& état, const QString& pronomJe, const Radicaux& r, const Disposition& d) {
-  const auto fort = [&](const char* fin) { return Forme{r.fort, fin}; };
-  const auto simple = [&](const char* fin) { return Forme{r.simple, fin}; };
-  const auto ao = [&](const char* fin) { return Forme{r.ao, fin, r.e, Couleur::Auxiliaire}; };
+const Terminaisons kPasséSimpleA = statiques({u"ai", u"as", u"a", u"âmes", u"âtes", u"èrent"});
 
-  écrireSimple(état.boîte(1), pronomJe, {{fort("e"), fort("es"), fort("e"), ao("ons"), simple("ez"), fort("ent")}});
-  écrireSimple(état.boîte(2), pronomJe, formesFutur(r.futur, r.marqueur, kFutur));
-  écrireSimple(état.boîte(3), pronomJe,
-               {{ao("ais"), ao("ais"), ao("ait"), simple("ions"), simple("iez"), ao("aient")}});
-  écrireSimple(état.boîte(4), pronomJe, {{ao("ai"), ao("as"), ao("a"), ao("âmes"), ao("âtes"), simple("èrent")}});
-  écrireComposés(état, d.auxiliaire, r.simple, QStringLiteral("é"), 9, d.finsComposés);
-  écrireSimple(état.boîte(9), pronomJe, formesFutur(r.futur, r.marqueur, kConditionnel));
-  écrireSubjonctif(état.boîte(10), pronomJe,
-                   {{fort("e"), fort("es"), fort("e"), simple("ions"), simple("iez"), fort("ent")}});
-  écrireImpératif(état.boîte(11), fort("e"), ao("ons"), simple("ez"));
+void écrireTable(ÉtatConjugaison& état, const QString& pronomJe, const Radicaux& r, const Disposition& d) {
+  const auto fort = [&](const QString& fin) { return VueForme{r.fort, fin}; };
+  const auto simple = [&](const QString& fin) { return VueForme{r.simple, fin}; };
+  const auto ao = [&](const QString& fin) { return VueForme{r.ao, fin, r.e, Couleur::Auxiliaire}; };
+  const Terminaisons& p = kPrésentE;
+  const Terminaisons& i = kImparfait;
+  const Terminaisons& ps = kPasséSimpleA;
+  const Terminaisons& s = kSubjonctif;
+  const auto simples = préfixesSimples(pronomJe);
+  const auto subjonctif = préfixesSubjonctif(pronomJe);
+  const Fin f = Fin::SansSautFinal;
+
+  écrireVues(état.boîte(1), simples, {{fort(p[0]), fort(p[1]), fort(p[2]), ao(p[3]), simple(p[4]), fort(p[5])}}, f);
+  écrireVues(état.boîte(2), simples, vuesFutur(r.futur, r.marqueur, kFutur), f);
+  écrireVues(état.boîte(3), simples, {{ao(i[0]), ao(i[1]), ao(i[2]), simple(i[3]), simple(i[4]), ao(i[5])}}, f);
+  écrireVues(état.boîte(4), simples, {{ao(ps[0]), ao(ps[1]), ao(ps[2]), ao(ps[3]), ao(ps[4]), simple(ps[5])}}, f);
+  écrireComposés(état, d.auxiliaire, r.simple, kParticipe, 9, d.finsComposés);
+  écrireVues(état.boîte(9), simples, vuesFutur(r.futur, r.marqueur, kConditionnel), f);
+  écrireVues(état.boîte(10), subjonctif,
+             {{fort(s[0]), fort(s[1]), fort(s[2]), simple(s[3]), simple(s[4]), fort(s[5])}}, f);
+  écrireImpératifVues(état.boîte(11), fort(p[0]), ao(p[3]), simple(p[4]));
 }
 
 // A futur stem ending in the marker "er".
 Radicaux radicauxEnEr(const QString& fort, const QString& simple, const QString& ao) {
-  return {fort, simple, ao, {}, fort, QStringLiteral("er")};
+  return {fort, simple, ao, {}, fort, kEr};
 }
 
 // ---------------------------------------------------------------------------
 // Lists of the dispatch.
 
 // The -eler verbs that take è (sub-case l of geler), besides those in -geler.
-const QStringList kVerbesÈl = {"celer",     "déceler",  "receler", "harceler", "démanteler", "écarteler",
+const QSet<QString> kVerbesÈl = {"celer",     "déceler",  "receler", "harceler", "démanteler", "écarteler",
                                "marteler",  "modeler",  "remodeler", "ciseler", "aciseler"};
 
 // The -eter verbs that take è instead of tt.
-const QStringList kVerbesÈt = {"acheter", "racheter", "crocheter", "corseter",
+const QSet<QString> kVerbesÈt = {"acheter", "racheter", "crocheter", "corseter",
                                "fileter", "fureter",  "haleter",   "bégueter", "préacheter"};
 
 // Verbs of movement and state whose table shows être (monter and remonter
 // as pupils mostly use them: je suis monté(e)).
-const QStringList kVerbesAvecÊtre = {"arriver", "entrer",   "rentrer", "tomber", "rester",
+const QSet<QString> kVerbesAvecÊtre = {"arriver", "entrer",   "rentrer", "tomber", "rester",
                                      "retomber", "décéder", "monter",  "remonter"};
 
 bool estVerbeGeler(const QString& inf) {
@@ -122,7 +135,7 @@ bool doubleLaConsonne(const QString& radical) {
 // Verbs outside the sub-models whose last mute e takes è in the stressed
 // forms and the futur (je sèvre, je sèvrerai; je clamèce, je lisère, je
 // recèpe).
-const QStringList kVerbesÈMuet = {"sevrer", "clamecer", "liserer", "receper"};
+const QSet<QString> kVerbesÈMuet = {"sevrer", "clamecer", "liserer", "receper"};
 
 QString eOuvert(const QString& radical) {
   QString fort = radical;
@@ -162,17 +175,24 @@ void ConjuguerPremierGroupe(ÉtatConjugaison& é) {
   if (inf.endsWith(u"ener")) return ConjuguerMener(é);
 
   é.Décalage = 0;
-  é.RadicalAO = radicalAO(é.Radical);
-  é.RadicalFort = radicalFort(inf, é.Radical);
-  é.RadicalFutur = radicalFutur(inf, é.Radical);
+  // The state's stems are copied into their own buffers, which they keep
+  // from one verb to the next; so are the futur stem and its marker.
+  copierEnGardant(é.RadicalAO, radicalAO(é.Radical));
+  copierEnGardant(é.RadicalFort, radicalFort(inf, é.Radical));
+  copierEnGardant(é.RadicalFutur, radicalFutur(inf, é.Radical));
   const bool enverr = inf == u"envoyer" || inf == u"renvoyer";
+  thread_local QString futur, marqueur;
+  const QStringView rf = é.RadicalFutur;
+  const qsizetype k = qMin<qsizetype>(2, rf.size());
+  copierEnGardant(futur, enverr ? rf : rf.chopped(k));
+  copierEnGardant(marqueur, enverr ? QStringView() : rf.last(k));
   Radicaux r;
   r.fort = é.RadicalFort;
   r.simple = é.Radical;
   r.ao = é.RadicalAO;
-  if (é.Radical.endsWith(u'g')) r.e = QStringLiteral("e");
-  r.futur = enverr ? é.RadicalFutur : moins(é.RadicalFutur, 2);
-  if (!enverr) r.marqueur = é.RadicalFutur.right(2);
+  if (é.Radical.endsWith(u'g')) r.e = kE;
+  r.futur = futur;
+  r.marqueur = marqueur;
   Disposition d;
   if (kVerbesAvecÊtre.contains(inf)) d.auxiliaire = Auxiliaire::Être;
   écrireTable(é, é.PronomJe, r, d);

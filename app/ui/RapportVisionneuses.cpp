@@ -149,6 +149,9 @@ frmLectRésultElèves::frmLectRésultElèves(Programme& programme)
   couleursSystème(lstRésultElèves);
   lstRésultElèves->setGeometry(apparence::rect(615, 2400, 10680, 3120));
   lstRésultElèves->setFont(police(kCourier, 11.25));
+  // Every row is one line of the one font: the list lays out one row, not
+  // each of a whole class.
+  lstRésultElèves->setUniformItemSizes(true);
 
   cmdAfficher = bouton(this, QStringLiteral("&Afficher"), apparence::rect(2528, 6480, 1335, 615), 14.25);
   cmdAfficher->setDefault(true);

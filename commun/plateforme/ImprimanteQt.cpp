@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QList>
+#include <QVarLengthArray>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -86,16 +87,20 @@ class ImprimanteQt : public IImprimante {
   // Draws the line gathered so far under the previous one, on a new page when
   // it does not fit on this one.
   void tracerLigne() {
-    const QList<Morceau> morceaux = ligne_;
-    ligne_.clear();
+    QList<Morceau> morceaux;
+    morceaux.swap(ligne_);
     if (échec_ || !peintre_ || !peintre_->isActive()) return;
+    // Each piece is measured once: its width serves for the fit to the page
+    // and for the place of the next piece.
+    QVarLengthArray<qreal, 8> largeurs;
     qreal montée = 0, descente = 0, interligne = 0, largeur = 0;
     for (const Morceau& m : morceaux) {
       const QFontMetricsF mesure(m.police, imprimante_.get());
       montée = std::max(montée, mesure.ascent());
       descente = std::max(descente, mesure.descent());
       interligne = std::max(interligne, mesure.lineSpacing());
-      largeur += mesure.horizontalAdvance(m.texte);
+      largeurs.append(mesure.horizontalAdvance(m.texte));
+      largeur += largeurs.back();
     }
     const QRectF page = imprimante_->pageLayout().paintRectPixels(imprimante_->resolution());
     if (haut_ > 0 && haut_ + std::max(interligne, montée + descente) > page.height()) {
@@ -108,10 +113,10 @@ class ImprimanteQt : public IImprimante {
     peintre_->save();
     if (largeur > page.width()) peintre_->scale(page.width() / largeur, 1.0);
     qreal gauche = 0;
-    for (const Morceau& m : morceaux) {
-      peintre_->setFont(m.police);
-      peintre_->drawText(QPointF(gauche, haut_ + montée), m.texte);
-      gauche += QFontMetricsF(m.police, imprimante_.get()).horizontalAdvance(m.texte);
+    for (qsizetype i = 0; i < morceaux.size(); ++i) {
+      peintre_->setFont(morceaux[i].police);
+      peintre_->drawText(QPointF(gauche, haut_ + montée), morceaux[i].texte);
+      gauche += largeurs[i];
     }
     peintre_->restore();
     haut_ += interligne;

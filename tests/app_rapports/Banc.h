@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 
+#include "DebutFactice.h"
 #include "DossierTest.h"
 #include "Faux.h"
 #include "Programme.h"
@@ -23,30 +24,6 @@ inline QString ligneRésultat(const QString& niveau, int répJ, int aides, int s
          QString::number(aides).rightJustified(2) + QString(14, QLatin1Char(' ')) +
          QString::number(score).rightJustified(3) + QString(14, QLatin1Char(' ')) + date;
 }
-
-struct DébutFactice {
-  QWidget fenêtre;
-  QLabel lblClasse, lblNomElève;
-  QAction mnuSons{nullptr}, mnuLectRésultElève{nullptr};
-  QAction menus[7];
-  QPushButton cmd[11];
-
-  void remplir(ContrôlesDébut& c) {
-    c.fenêtre = &fenêtre;
-    c.lblClasse = &lblClasse;
-    c.lblNomElève = &lblNomElève;
-    c.mnuSons = &mnuSons;
-    c.mnuLectRésultElève = &mnuLectRésultElève;
-    c.mnuLectRésultElèves = &menus[0];
-    c.mnuImpRésultElèveChoisi = &menus[1];
-    c.mnuImpRésultatsElèves = &menus[2];
-    c.mnuSupRésultElevChoisi = &menus[3];
-    c.mnuSuppRésultatsElèves = &menus[4];
-    c.mnuEleveDefaut = &menus[5];
-    c.mnuEnleverEleveDefaut = &menus[6];
-    for (int i = 0; i < 11; ++i) c.cmd[i] = &cmd[i];
-  }
-};
 
 class BancRapports : public DossierTest {
  protected:

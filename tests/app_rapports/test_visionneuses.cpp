@@ -259,3 +259,31 @@ TEST_F(VisionneuseElèves, SansClasseOuSansListeRienNEstAjouté) {
   }
   EXPECT_TRUE(f.messages.vus.isEmpty());
 }
+
+// The list lays out one row for all: the rows stand where laying out each
+// of them (names, results lines, empty separators, a wide line) puts them.
+TEST_F(VisionneuseElèves, LesRangéesSontÀLaPlaceQueLeurTexteLeurDonne) {
+  écrire("Paul.txt", {ligneRésultat("1.1", 10, 0, 100, "26/01/2008") + QString(80, 'x'), ""});
+  choisir("CM1", "");
+  frmLectRésultElèves* v = ouvrir();
+  v->txtNiveau->setText("1.1");
+  v->cmdAfficher->click();
+  QListWidget* liste = v->lstRésultElèves;
+  ASSERT_EQ(liste->count(), 11);
+  const auto places = [&] {
+    QList<QRect> p;
+    for (int i = 0; i < liste->count(); ++i) p.append(liste->visualItemRect(liste->item(i)));
+    return p;
+  };
+  ASSERT_TRUE(liste->uniformItemSizes());
+  const QList<QRect> uniformes = places();
+  const int finUniforme = liste->verticalScrollBar()->maximum();
+  liste->setUniformItemSizes(false);
+  liste->doItemsLayout();
+  const QList<QRect> uneÀUne = places();
+  for (int i = 0; i < liste->count(); ++i) {
+    EXPECT_EQ(uniformes[i].topLeft(), uneÀUne[i].topLeft()) << i;
+    EXPECT_EQ(uniformes[i].height(), uneÀUne[i].height()) << i;
+  }
+  EXPECT_EQ(finUniforme, liste->verticalScrollBar()->maximum());
+}
