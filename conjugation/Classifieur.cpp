@@ -37,6 +37,8 @@ const QStringList& VerbesSansTable() {
       // forms are not those of the model their ending leads to.
       "advenir", "avenir", "bienvenir", "bruire", "raire", "occire", "sourdre", "poindre", "ardre",
       "forfaire", "stupéfaire", "malfaire", "méfaire",
+      // accroire lives only in "faire accroire", ensuivre only as s'ensuivre.
+      "accroire", "ensuivre",
       // Words of the lists that are no verbs in use.
       "adire", "abscondre", "tréfondre", "racabouillir",
   };

@@ -236,10 +236,17 @@ void écrireComposé(Boîte& boîte, int numéro, Auxiliaire aux, const QString&
 }
 
 void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString& radicalParticipe,
-                    const QString& finParticipe, int seuil, const std::array<Fin, 4>& fins) {
+                    const QString& finParticipe, const Seuils& seuils, const std::array<Fin, 4>& fins) {
+  for (int n = 5; n <= 8; ++n) {
+    if (n >= 6) TaillePoliceComposés(é.boîte(n), é.Infinitif, seuils[n - 6]);
+    écrireComposé(é.boîte(n), n, aux, radicalParticipe, finParticipe, fins[n - 5]);
+  }
+}
+
+void écrireComposésInusités(ÉtatConjugaison& é, int seuil, Fin fin) {
   for (int n = 5; n <= 8; ++n) {
     if (n >= 6) TaillePoliceComposés(é.boîte(n), é.Infinitif, seuil);
-    écrireComposé(é.boîte(n), n, aux, radicalParticipe, finParticipe, fins[n - 5]);
+    écrireInusité(é.boîte(n), kInusité21, fin);
   }
 }
 

@@ -52,6 +52,12 @@ struct Forme {
 };
 using Six = std::array<Forme, 6>;
 
+// One form into a writer: its stem black, its marker in the marker's colour,
+// its ending red.
+inline Écriture& écrireForme(Écriture& é, const Forme& f) {
+  return é.noir(f.radical).ajouter(f.marque, f.couleurMarque).rouge(f.terminaison);
+}
+
 // A form as views on strings that outlive its writing: what the writers read,
 // so that a model that keeps its stems and endings can hand its forms over
 // without copying a string.
@@ -141,11 +147,23 @@ void écrireComposé(Boîte& boîte, int numéro, Auxiliaire aux, const QString&
 // the compound tenses (TaillePoliceComposés) with the model's threshold just
 // before each is written; RTB5 keeps its size. `fins` tells, box by box,
 // whether the last line ends with a line break.
+// A model whose three boxes take thresholds of their own gives them as
+// `seuils` (RTB6, RTB7, RTB8); kToujours11 keeps a box at 11 points.
+using Seuils = std::array<int, 3>;
+inline constexpr int kToujours11 = 1 << 30;
 void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString& radicalParticipe,
-                    const QString& finParticipe, int seuil, const std::array<Fin, 4>& fins);
+                    const QString& finParticipe, const Seuils& seuils, const std::array<Fin, 4>& fins);
+inline void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString& radicalParticipe,
+                           const QString& finParticipe, int seuil, const std::array<Fin, 4>& fins) {
+  écrireComposés(é, aux, radicalParticipe, finParticipe, Seuils{seuil, seuil, seuil}, fins);
+}
 inline void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString& radicalParticipe,
                            const QString& finParticipe, int seuil, Fin fin = Fin::AvecSautFinal) {
   écrireComposés(é, aux, radicalParticipe, finParticipe, seuil, {fin, fin, fin, fin});
+}
+inline void écrireComposés(ÉtatConjugaison& é, Auxiliaire aux, const QString& radicalParticipe,
+                           const QString& finParticipe, const Seuils& seuils, Fin fin = Fin::AvecSautFinal) {
+  écrireComposés(é, aux, radicalParticipe, finParticipe, seuils, {fin, fin, fin, fin});
 }
 
 // RTB11: lines 1, 3 and 6 empty, the tu, nous and vous forms on lines 2, 4, 5.
@@ -159,6 +177,9 @@ inline const QString kInusité21 = QStringLiteral("              inusité");   /
 inline const QString kInusité22 = QStringLiteral("              inusité ");  // 14 blanks, one after
 inline const QString kInusité17 = QStringLiteral("          inusité");       // 10 blanks
 void écrireInusité(Boîte& boîte, const QString& texte, Fin fin = Fin::AvecSautFinal);
+// RTB5 to RTB8 of a verb without compound tenses: the 21-character text in
+// each, RTB6 to RTB8 sized by the font rule as if they held forms.
+void écrireComposésInusités(ÉtatConjugaison& é, int seuil, Fin fin = Fin::AvecSautFinal);
 
 }  // namespace écritures
 

@@ -11,10 +11,6 @@ namespace {
 
 const QString kEntre = QStringLiteral(" / ");
 
-void écrireForme(Écriture& é, const Forme& f) {
-  é.noir(f.radical).ajouter(f.marque, f.couleurMarque).rouge(f.terminaison);
-}
-
 void écrirePaire(Écriture& é, const Forme& a, const Forme& b) {
   écrireForme(é, a);
   é.noir(kEntre);

@@ -22,12 +22,7 @@ void ConjuguerOuvrir(ÉtatConjugaison& é) {
   // The plus-que-parfait, the longest of the three, takes 10 points one
   // letter earlier.
   é.Radical = moins(inf, 3);
-  écrireComposé(é.boîte(5), 5, Auxiliaire::Avoir, participe, "t");
-  const int seuils[] = {9, 8, 9};
-  for (int n = 6; n <= 8; ++n) {
-    TaillePoliceComposés(é.boîte(n), inf, seuils[n - 6]);
-    écrireComposé(é.boîte(n), n, Auxiliaire::Avoir, participe, "t");
-  }
+  écrireComposés(é, Auxiliaire::Avoir, participe, "t", Seuils{9, 8, 9});
 
   é.Radical = court;
   écrireSimple(é.boîte(9), é.PronomJe, formesFutur(court, marque, kConditionnel));

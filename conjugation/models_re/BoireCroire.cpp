@@ -1,7 +1,6 @@
 // boire, croire and the words that end like them. Each word takes its stems
 // from its own letters: reboire and emboire like boire (nous rebuvons,
-// ils reboivent), mécroire like croire (nous mécroyons). accroire lives only
-// in the infinitive ("faire accroire") and gets no table.
+// ils reboivent), mécroire like croire (nous mécroyons).
 #include "Ecritures.h"
 #include "ModelesRe.h"
 
@@ -9,7 +8,6 @@ using namespace écritures;
 
 void ConjuguerBoireCroire(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  if (inf == "accroire") return;
   const bool boire = inf.endsWith("boire");
 
   const QString sing = moins(inf, 2);                                    // boi, croi

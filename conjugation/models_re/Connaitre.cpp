@@ -21,10 +21,7 @@ void ConjuguerConnaître(ÉtatConjugaison& é) {
   é.Radical = s;
   if (paître) {
     écrireInusité(é.boîte(4), kInusité17);
-    for (int n = 5; n <= 8; ++n) {
-      if (n >= 6) TaillePoliceComposés(é.boîte(n), inf, 11);
-      écrireInusité(é.boîte(n), kInusité21);
-    }
+    écrireComposésInusités(é, 11);
   } else {
     écrireSimple(é.boîte(4), é.PronomJe,
                  formes(s, croître ? Terminaisons{"ûs", "ûs", "ût", "ûmes", "ûtes", "ûrent"} : kPasséSimpleU));

@@ -20,10 +20,6 @@ Type typeDe(const QString& inf) {
   return Type::Lire;
 }
 
-void écrireForme(Écriture& é, const Forme& f) {
-  é.noir(f.radical).ajouter(f.marque, f.couleurMarque).rouge(f.terminaison);
-}
-
 // Some lines of a box: the given forms after their prefixes, then the
 // "inusité" text on the next line for the persons that have no form.
 void écrirePartiel(Boîte& boîte, const std::array<QString, 6>& préfixes, const Six& formes, int nombre) {

@@ -27,10 +27,7 @@ void ConjuguerMettre(ÉtatConjugaison& é) {
   écrireSimple(é.boîte(4), é.PronomJe, formes(fort, kPasséSimpleI));
   if (mettre) {
     // RTB6 follows a threshold of its own.
-    for (int n = 5; n <= 8; ++n) {
-      if (n >= 6) TaillePoliceComposés(é.boîte(n), inf, n == 6 ? 11 : 9);
-      écrireComposé(é.boîte(n), n, Auxiliaire::Avoir, fort, "is");
-    }
+    écrireComposés(é, Auxiliaire::Avoir, fort, "is", Seuils{11, 9, 9});
   } else {
     écrireComposés(é, Auxiliaire::Avoir, fort, "u", 8);
   }

@@ -16,10 +16,7 @@ void ConjuguerNaître(ÉtatConjugaison& é) {
   écrireSimple(é.boîte(4), é.PronomJe, formes(s, kPasséSimpleI));
 
   if (inf == "renaître") {
-    for (int n = 5; n <= 8; ++n) {
-      if (n >= 6) TaillePoliceComposés(é.boîte(n), inf, 9);
-      écrireInusité(é.boîte(n), kInusité21, Fin::SansSautFinal);
-    }
+    écrireComposésInusités(é, 9, Fin::SansSautFinal);
   } else {
     écrireComposés(é, Auxiliaire::Être, "n", "é", 9);
   }

@@ -23,13 +23,7 @@ void ConjuguerPeindre(ÉtatConjugaison& é) {
 
   // RTB6 always at 11 points, RTB7 and RTB8 by the rule with threshold 11.
   é.Radical = court;
-  écrireComposé(é.boîte(5), 5, Auxiliaire::Avoir, court, "t");
-  é.boîte(6).taille = 11;
-  écrireComposé(é.boîte(6), 6, Auxiliaire::Avoir, court, "t");
-  for (int n = 7; n <= 8; ++n) {
-    TaillePoliceComposés(é.boîte(n), inf, 11);
-    écrireComposé(é.boîte(n), n, Auxiliaire::Avoir, court, "t");
-  }
+  écrireComposés(é, Auxiliaire::Avoir, court, "t", Seuils{kToujours11, 11, 11});
   é.Radical = futur;
   écrireSimple(é.boîte(9), é.PronomJe, formesFutur(futur, "r", kConditionnel));
   é.Radical = gn;

@@ -7,8 +7,6 @@ using namespace écritures;
 
 void ConjuguerVivre(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  // ensuivre lives only as s'ensuivre: its plain form has no table.
-  if (inf == "ensuivre") return;
   const bool vivre = inf.endsWith("vivre");
 
   é.Radical = moins(inf, 3);
