@@ -52,6 +52,14 @@ int personneImpératif(QString réponse) {
   return 2;
 }
 
+// The words of a text in lower case, an elided one with its apostrophe.
+QStringList mots(const QString& texte) {
+  QStringList liste;
+  static const QRegularExpression mot(QStringLiteral("[\\p{L}]+'?"));
+  for (auto it = mot.globalMatch(texte.toLower()); it.hasNext();) liste << it.next().captured();
+  return liste;
+}
+
 // The persons that the words of a sentence name (a possessive, a personal
 // pronoun): the imperative has no subject, so they alone tell the pupil which
 // form is asked for.
@@ -61,11 +69,8 @@ QSet<int> personnesNommées(const QString& texte) {
       {"nous", 4},  {"notre", 4}, {"nos", 4},   {"vous", 5}, {"votre", 5}, {"vos", 5},
   };
   QSet<int> personnes;
-  static const QRegularExpression mot(QStringLiteral("[\\p{L}]+'?"));
-  for (auto it = mot.globalMatch(texte.toLower()); it.hasNext();) {
-    const QString m = it.next().captured();
+  for (const QString& m : mots(texte))
     if (marques.contains(m)) personnes.insert(marques.value(m));
-  }
   return personnes;
 }
 
@@ -137,6 +142,11 @@ TEST_P(Catalogue, ChaqueItemSuitLesRègles) {
       // What the pupil sees names the person of the answer, and no other.
       EXPECT_EQ(personnesNommées(it.gauche + " " + it.droite), QSet<int>{personneImpératif(it.réponse)})
           << où << ": " << it.droite.toStdString();
+      // notre, nos or "ensemble" fit a tu or a vous order as well: a nous
+      // order says "nous" in the text around the gap.
+      if (personneImpératif(it.réponse) == 4) {
+        EXPECT_TRUE(mots(it.gauche + " " + it.droite).contains("nous")) << où << ": " << it.droite.toStdString();
+      }
     } else {
       EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
     }
