@@ -158,6 +158,30 @@ TEST_P(Catalogue, ChaqueItemSuitLesRègles) {
   }
 }
 
+// Maman, Papa, Papi and Mamie take their capital where they are used as names
+// ("avec Papi"), not after a determiner ("ta maman", "la maman").
+TEST_P(Catalogue, MamanPapaPapiMamieCommeNomsPrennentLeurMajuscule) {
+  const auto& e = kExercices[GetParam()];
+  static const QStringList noms = {"maman", "papa", "papi", "mamie"};
+  static const QStringList déterminants = {"la", "ma", "ta", "sa", "une", "notre", "votre", "leur", "cette"};
+  static const QRegularExpression mot(QStringLiteral("[\\p{L}]+'?"));
+  const Fichier f = lire(e.niveau);
+  for (int k = 0; k < f.items.size(); ++k) {
+    const std::string où = std::string(e.niveau) + " item " + std::to_string(k + 1);
+    for (const QString& texte : {f.items[k].gauche, f.items[k].droite}) {
+      QString précédent;
+      for (auto it = mot.globalMatch(texte); it.hasNext();) {
+        const QString m = it.next().captured();
+        if (noms.contains(m.toLower())) {
+          const bool commeNom = !déterminants.contains(précédent.toLower());
+          EXPECT_EQ(m.at(0).isUpper(), commeNom) << où << ": " << texte.toStdString();
+        }
+        précédent = m;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Exercices, Catalogue, ::testing::Range(0, 67), [](const auto& info) {
   return QString::fromUtf8(kExercices[info.param].niveau).replace('.', '_').toStdString();
 });
