@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Graphies.h"
+
 namespace exercice {
 
 void Séance::commencer() {
@@ -36,9 +38,9 @@ int Séance::points(Issue issue) {
 }
 
 Issue Séance::valider(const QString& tapé, const QString& temps) {
-  const QString verbe2 = temps == kTempsImpératif ? tapé : tapé.toLower();
+  const QString verbe2 = texteComparé(tapé, temps == kTempsImpératif);
   Issue issue;
-  if (verbe2 == phrase_.Réponse) {
+  if (graphiesAdmises(phrase_.Réponse, phrase_.InfinitifPhrase).contains(verbe2)) {
     if (aideUtilisée_) {
       issue = Issue::AprèsAide;
       ++nbAides_;

@@ -31,10 +31,11 @@ class Séance {
   // pool, r being uniform in [0, 1), and takes it out of the pool.
   const Phrase& tirer(double r);
 
-  // Checks the typed text against the expected answer (lower-cased first
-  // unless the tense is the imperative). A right answer or a third wrong one
-  // settles the question and moves to the next (question 11 once the run is
-  // over).
+  // Checks the typed text against the expected answer and its other correct
+  // spellings (see Graphies.h), the text lower-cased first unless the tense
+  // is the imperative; any of them counts as the answer itself. A right
+  // answer or a third wrong one settles the question and moves to the next
+  // (question 11 once the run is over).
   Issue valider(const QString& tapé, const QString& temps);
   void aide() { aideUtilisée_ = true; }
   // Fresh tries for the next question.

@@ -52,6 +52,14 @@ int personneImpératif(QString réponse) {
   return 2;
 }
 
+// The words of a text in lower case, an elided one with its apostrophe.
+QStringList mots(const QString& texte) {
+  QStringList liste;
+  static const QRegularExpression mot(QStringLiteral("[\\p{L}]+'?"));
+  for (auto it = mot.globalMatch(texte.toLower()); it.hasNext();) liste << it.next().captured();
+  return liste;
+}
+
 // The persons that the words of a sentence name (a possessive, a personal
 // pronoun): the imperative has no subject, so they alone tell the pupil which
 // form is asked for.
@@ -61,11 +69,8 @@ QSet<int> personnesNommées(const QString& texte) {
       {"nous", 4},  {"notre", 4}, {"nos", 4},   {"vous", 5}, {"votre", 5}, {"vos", 5},
   };
   QSet<int> personnes;
-  static const QRegularExpression mot(QStringLiteral("[\\p{L}]+'?"));
-  for (auto it = mot.globalMatch(texte.toLower()); it.hasNext();) {
-    const QString m = it.next().captured();
+  for (const QString& m : mots(texte))
     if (marques.contains(m)) personnes.insert(marques.value(m));
-  }
   return personnes;
 }
 
@@ -137,6 +142,11 @@ TEST_P(Catalogue, ChaqueItemSuitLesRègles) {
       // What the pupil sees names the person of the answer, and no other.
       EXPECT_EQ(personnesNommées(it.gauche + " " + it.droite), QSet<int>{personneImpératif(it.réponse)})
           << où << ": " << it.droite.toStdString();
+      // notre, nos or "ensemble" fit a tu or a vous order as well: a nous
+      // order says "nous" in the text around the gap.
+      if (personneImpératif(it.réponse) == 4) {
+        EXPECT_TRUE(mots(it.gauche + " " + it.droite).contains("nous")) << où << ": " << it.droite.toStdString();
+      }
     } else {
       EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
     }
@@ -144,6 +154,30 @@ TEST_P(Catalogue, ChaqueItemSuitLesRègles) {
   if (e.sorte == Sorte::ChoixDuTemps) {
     for (int k = 0; k < 14; k += 2) {
       EXPECT_NE(f.items[k].réponse, f.items[k + 1].réponse) << e.niveau << " pair " << k / 2 + 1;
+    }
+  }
+}
+
+// Maman, Papa, Papi and Mamie take their capital where they are used as names
+// ("avec Papi"), not after a determiner ("ta maman", "la maman").
+TEST_P(Catalogue, MamanPapaPapiMamieCommeNomsPrennentLeurMajuscule) {
+  const auto& e = kExercices[GetParam()];
+  static const QStringList noms = {"maman", "papa", "papi", "mamie"};
+  static const QStringList déterminants = {"la", "ma", "ta", "sa", "une", "notre", "votre", "leur", "cette"};
+  static const QRegularExpression mot(QStringLiteral("[\\p{L}]+'?"));
+  const Fichier f = lire(e.niveau);
+  for (int k = 0; k < f.items.size(); ++k) {
+    const std::string où = std::string(e.niveau) + " item " + std::to_string(k + 1);
+    for (const QString& texte : {f.items[k].gauche, f.items[k].droite}) {
+      QString précédent;
+      for (auto it = mot.globalMatch(texte); it.hasNext();) {
+        const QString m = it.next().captured();
+        if (noms.contains(m.toLower())) {
+          const bool commeNom = !déterminants.contains(précédent.toLower());
+          EXPECT_EQ(m.at(0).isUpper(), commeNom) << où << ": " << texte.toStdString();
+        }
+        précédent = m;
+      }
     }
   }
 }

@@ -139,8 +139,8 @@ TEST_F(Exercice, ScoreCouleursEtCompteursDUneSérieComplète) {
   répondre(w, QStringLiteral("non"));
   EXPECT_EQ(item(w), 6);
   EXPECT_EQ(w->lblNbAides->text(), QStringLiteral("1"));
-  // 6: a trailing blank is wrong, three times over.
-  for (int i = 0; i < 3; ++i) répondre(w, juste(w) + QStringLiteral(" "));
+  // 6: a blank inside the answer is wrong, three times over.
+  for (int i = 0; i < 3; ++i) répondre(w, juste(w).replace(QStringLiteral(" "), QStringLiteral("  ")));
   // 7 to 10 right at the first try.
   EXPECT_EQ(bande(w), fois(6, kBleu) + QList<QColor>{kRouge} + fois(3, kGris));
   for (int q = 7; q <= 10; ++q) {

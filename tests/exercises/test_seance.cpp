@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasQuestion{"premierEssai", {QStringLiteral("tombent")}, kPrésent, Issue::PremierEssai, 10, 1, 0},
         CasQuestion{"majusculeHorsImpératif", {QStringLiteral("Tombent")}, kPrésent, Issue::PremierEssai, 10, 1, 0},
-        CasQuestion{"blancFinal", {QStringLiteral("tombent ")}, kPrésent, Issue::Faux, 0, 0, 0},
+        CasQuestion{"blancsAuxDeuxBouts", {QStringLiteral(" tombent ")}, kPrésent, Issue::PremierEssai, 10, 1, 0},
+        CasQuestion{"blancIntérieur", {QStringLiteral("tom bent")}, kPrésent, Issue::Faux, 0, 0, 0},
         CasQuestion{"secondEssai", {QStringLiteral("tombe"), QStringLiteral("tombent")}, kPrésent, Issue::AprèsErreurs, 8, 0, 0},
         CasQuestion{"troisièmeEssai", {QStringLiteral(""), QStringLiteral("x"), QStringLiteral("tombent")}, kPrésent,
                     Issue::AprèsErreurs, 8, 0, 0},
