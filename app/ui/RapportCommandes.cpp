@@ -1,5 +1,6 @@
 #include "RapportCommandes.h"
 
+#include "EleveDefaut.h"
 #include "Programme.h"
 #include "RapportFichiers.h"
 #include "RapportNiveaux.h"
@@ -121,13 +122,17 @@ void supprimerRésultatsElèveChoisi(Programme& programme) {
   const QString ClasseChoisie = début.classe();
   const BilanSuppression bilan = supprimerRésultatsElève(ClasseChoisie, élève);
   // The captions follow what was done: the class goes with its last pupil,
-  // the pupil once off the class's list.
+  // the pupil once off the class's list; so does a default naming them.
+  bool défautSuivi = true;
   if (bilan.listeSupprimée) début.définirClasse(QString());
   if (bilan.erreur.isEmpty() || bilan.listeSupprimée) {
     début.définirNomElève(QString());
     début.activerBoutonsTemps(false);
+    défautSuivi = bilan.listeSupprimée ? défaut::enleverSiClasse(ClasseChoisie)
+                                       : défaut::enleverSiElève(ClasseChoisie, élève);
   }
   if (!bilan.erreur.isEmpty()) programme.services.messages.erreur(bilan.erreur);
+  if (!défautSuivi) programme.services.messages.erreur(défaut::kEchecEnlever);
 }
 
 void supprimerRésultatsElèves(Programme& programme) {
@@ -145,8 +150,11 @@ void supprimerRésultatsElèves(Programme& programme) {
   const BilanSuppression bilan = supprimerRésultatsClasse(ClasseChoisie);
   // With the pupil gone, no exercise can start.
   début.activerBoutonsTemps(false);
+  // The class goes with its list, and so does a default in it.
+  const bool défautSuivi = !bilan.listeSupprimée || défaut::enleverSiClasse(ClasseChoisie);
   if (bilan.listeSupprimée) début.définirClasse(QString());
   if (!bilan.erreur.isEmpty()) programme.services.messages.erreur(bilan.erreur);
+  if (!défautSuivi) programme.services.messages.erreur(défaut::kEchecEnlever);
 }
 
 }  // namespace rapports

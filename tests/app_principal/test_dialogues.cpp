@@ -274,7 +274,6 @@ TEST_F(Dialogues, LesBlancsAuxDeuxBoutsDUnNomTapéSontEnlevés) {
 TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
   // A class becomes only "ELEVES" + class + ".txt": it may bear the name of
   // another file of the program, but not make a name the file system refuses.
-  écrire("DEFAUT.txt", {"CM1", ""});
   démarrer();
   menu("mnuEntChoixClasse")->trigger();
   FenêtreChoixClasse* c = classes();
@@ -375,7 +374,7 @@ TEST_F(Dialogues, ChaqueOuvertureRelitLaListeEtVideLaCase) {
 }
 
 TEST_F(Dialogues, ElèvesDeLaClasse) {
-  écrire("DEFAUT.txt", {"CM1", ""});
+  élèveParDéfaut("CM1", "");
   écrire("ELEVESCM1.txt", {"Noé"});
   FenêtreDébut* d = démarrer();
   p_->montrer("frmPrésent");
@@ -414,7 +413,7 @@ TEST_F(Dialogues, ElèvesDeLaClasse) {
 }
 
 TEST_F(Dialogues, LaLectureDesRésultatsSuitLeFichierDeLElève) {
-  écrire("DEFAUT.txt", {"CM1", ""});
+  élèveParDéfaut("CM1", "");
   écrire("ELEVESCM1.txt", {"Léa", "Noé"});
   écrire("Léa.txt", {"   1.1", ""});
   démarrer();
@@ -427,7 +426,7 @@ TEST_F(Dialogues, LaLectureDesRésultatsSuitLeFichierDeLElève) {
 }
 
 TEST_F(Dialogues, OuvrirLesClassesFermeLeDialogueDesElèves) {
-  écrire("DEFAUT.txt", {"CM1", ""});
+  élèveParDéfaut("CM1", "");
   FenêtreDébut* d = démarrer();
   p_->montrer("frmEntréeChoixElève");  // as the exercise window's "Autre élève" does
   EXPECT_FALSE(d->isEnabled());
@@ -514,7 +513,7 @@ TEST_F(DialogueMotDePasse, LeBonMotDePasseSelonLaClasseEtLElève) {
     if (c.défaut.isEmpty())
       QFile::remove("DEFAUT.txt");
     else
-      écrire("DEFAUT.txt", c.défaut);
+      élèveParDéfaut(c.défaut[0], c.défaut[1]);
     démarrer();
     saisir(kMdp);
     EXPECT_EQ(étatMenus(), c.menus);
@@ -527,7 +526,7 @@ TEST_F(DialogueMotDePasse, LeBonMotDePasseSelonLaClasseEtLElève) {
 }
 
 TEST_F(DialogueMotDePasse, UnMauvaisMotDePasseNeChangeRien) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   for (const QString& faux : {QString("qz71plmb"), " " + kMdp, kMdp + " ", QString()}) saisir(faux);
   EXPECT_EQ(f_.messages.vus, erreurs(QStringList(4, kMauvais)));
@@ -541,7 +540,7 @@ TEST_F(DialogueMotDePasse, UnMauvaisMotDePasseNeChangeRien) {
 }
 
 TEST_F(DialogueMotDePasse, EchapAnnuleEtÉteintLesMenus) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   saisir(kMdp);
   menu("mnuMotDePasse")->trigger();
@@ -561,7 +560,7 @@ TEST_F(DialogueMotDePasse, EchapAnnuleEtÉteintLesMenus) {
 
 TEST_F(DialogueMotDePasse, SansFichierDeRéglagesAucunMotDePasseNEstAccepté) {
   ASSERT_TRUE(QFile::remove("REGLAGES.txt"));
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   saisir(kMdp);
   EXPECT_EQ(f_.messages.vus,
@@ -574,7 +573,7 @@ TEST_F(DialogueMotDePasse, UnFichierDeRéglagesEndommagéEstSignaléSansFigerLaF
   QByteArray ligne = octets("REGLAGES.txt");
   ASSERT_TRUE(ligne.contains("$100000$"));
   écrireOctets("REGLAGES.txt", ligne.replace("$100000$", "$2147483647$"));
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   QElapsedTimer montre;
   montre.start();
@@ -587,7 +586,7 @@ TEST_F(DialogueMotDePasse, UnFichierDeRéglagesEndommagéEstSignaléSansFigerLaF
 }
 
 TEST_F(DialogueMotDePasse, LesMenusDeLElèveSÉteignentQuandLElèveEstVidé) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   saisir(kMdp);
   menu("mnuEntChoixElève")->trigger();

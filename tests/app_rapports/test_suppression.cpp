@@ -31,6 +31,26 @@ class DossierEnLecture {
   }
 };
 
+// Runs the command in a folder where every user may write but each may
+// delete only their own files, the file named being another user's. Gives
+// the reason why it cannot run here, or nothing once it ran.
+QString exécuterSansPouvoirSupprimer(Programme& programme, const char* fichier, const char* commande) {
+  if (geteuid() != 0) return QStringLiteral("il faut être root pour donner les fichiers à un autre utilisateur");
+  EXPECT_EQ(chown(".", 4242, 4242), 0);
+  EXPECT_EQ(chmod(".", 01777), 0);
+  EXPECT_EQ(chown(fichier, 4243, 4243), 0);
+  QString raison;
+  {
+    SansPasseDroits droits;
+    if (droits.efficace())
+      programme.exécuter(commande);
+    else
+      raison = QStringLiteral("les droits du superutilisateur ne peuvent être retirés ici");
+  }
+  chmod(".", 0755);
+  return raison;
+}
+
 }  // namespace
 
 class SuppressionElève : public BancRapports {
@@ -292,16 +312,8 @@ TEST_F(SuppressionClasse, UnEchecArrêteAvantLaSuppressionSuivante) {
   écrire("Paul.txt", {r1, ""});
   écrire("Zoé.txt", {r1, ""});
   choisir("CM1", "Léa");
-  if (geteuid() != 0) GTEST_SKIP() << "il faut être root pour donner les fichiers à un autre utilisateur";
-  ASSERT_EQ(chown(".", 4242, 4242), 0);
-  ASSERT_EQ(chmod(".", 01777), 0);
-  ASSERT_EQ(chown("Paul.txt", 4243, 4243), 0);
-  {
-    SansPasseDroits droits;
-    if (!droits.efficace()) GTEST_SKIP() << "les droits du superutilisateur ne peuvent être retirés ici";
-    programme.exécuter("mnuSuppRésultatsElèves");
-  }
-  chmod(".", 0755);
+  const QString raison = exécuterSansPouvoirSupprimer(programme, "Paul.txt", "mnuSuppRésultatsElèves");
+  if (!raison.isEmpty()) GTEST_SKIP() << raison.toStdString();
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasse),
                                               erreurVue("Le fichier Paul.txt n'a pas pu être supprimé !")}));
   EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name),
@@ -311,6 +323,97 @@ TEST_F(SuppressionClasse, UnEchecArrêteAvantLaSuppressionSuivante) {
   EXPECT_EQ(début.lblClasse.text(), "CM1");
   EXPECT_EQ(début.lblNomElève.text(), "");
   EXPECT_FALSE(boutonsTemps());
+}
+
+// The default pupil goes with the pupil or the class it names, and only then.
+class SuppressionDéfaut : public BancRapports {
+ protected:
+  void SetUp() override {
+    BancRapports::SetUp();
+    écrireListes();
+  }
+  static void écrireListes() {
+    écrire("CLASSES.txt", {"CM1", "CM2"});
+    écrire("ELEVESCM1.txt", {"Léa", "Zoé"});
+    écrire("ELEVESCM2.txt", {"Léa", "Paul"});
+  }
+};
+
+TEST_F(SuppressionDéfaut, LElèveSupprimé) {
+  struct Cas {
+    QStringList défaut;
+    bool enlevé;
+  };
+  for (const Cas& c : {Cas{{"CM1", "Léa"}, true}, Cas{{"CM1", "Zoé"}, false}, Cas{{"CM2", "Léa"}, false},
+                       Cas{{"CM1", ""}, false}, Cas{{"CM1", "Léa "}, false}}) {
+    SCOPED_TRACE(c.défaut.join('|').toStdString());
+    écrireListes();
+    écrire("DEFAUT.txt", c.défaut);
+    choisir("CM1", "Léa");
+    programme.exécuter("mnuSupRésultElevChoisi");
+    EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Zoé"}));
+    EXPECT_EQ(existe("DEFAUT.txt"), !c.enlevé);
+    EXPECT_EQ(f.messages.vus.size(), 1);
+    f.messages.vus.clear();
+  }
+}
+
+TEST_F(SuppressionDéfaut, LeDernierElèveEmporteLaClasseEtSonDéfaut) {
+  for (const QString& élève : {QStringLiteral("Paul"), QStringLiteral("")}) {
+    SCOPED_TRACE(élève.toStdString());
+    écrire("ELEVESCM2.txt", {"Paul"});
+    écrire("DEFAUT.txt", {"CM2", élève});
+    choisir("CM2", "Paul");
+    programme.exécuter("mnuSupRésultElevChoisi");
+    EXPECT_FALSE(existe("ELEVESCM2.txt"));
+    EXPECT_FALSE(existe("DEFAUT.txt"));
+  }
+}
+
+TEST_F(SuppressionDéfaut, LaClasseSupprimée) {
+  for (const QStringList& défaut : {QStringList{"CM1", "Zoé"}, QStringList{"CM1", ""}}) {
+    écrire("ELEVESCM1.txt", {"Léa", "Zoé"});
+    écrire("DEFAUT.txt", défaut);
+    choisir("CM1", "");
+    programme.exécuter("mnuSuppRésultatsElèves");
+    EXPECT_FALSE(existe("ELEVESCM1.txt"));
+    EXPECT_FALSE(existe("DEFAUT.txt")) << défaut.join('|').toStdString();
+  }
+  // Another class's default stays.
+  écrire("DEFAUT.txt", {"CM2", "Léa"});
+  écrire("CLASSES.txt", {"CM1", "CM2"});
+  écrire("ELEVESCM1.txt", {"Léa"});
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(octets("DEFAUT.txt"), cp1252({"CM2", "Léa"}));
+}
+
+TEST_F(SuppressionDéfaut, RienNEstEnlevéQuandLaCommandeNAboutitPas) {
+  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  // Cancelled.
+  choisir("CM1", "Léa");
+  f.messages.réponses = {Réponse::Annuler, Réponse::Annuler};
+  programme.exécuter("mnuSupRésultElevChoisi");
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(octets("DEFAUT.txt"), cp1252({"CM1", "Léa"}));
+  // A class without a pupil list deletes nothing, and keeps its default.
+  QFile::remove("ELEVESCM1.txt");
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(octets("DEFAUT.txt"), cp1252({"CM1", "Léa"}));
+}
+
+TEST_F(SuppressionDéfaut, UnDéfautQuiNePeutÊtreEnlevéEstSignalé) {
+  // The pupil's files can go, the default cannot.
+  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  choisir("CM1", "Léa");
+  const QString raison = exécuterSansPouvoirSupprimer(programme, "DEFAUT.txt", "mnuSupRésultElevChoisi");
+  if (!raison.isEmpty()) GTEST_SKIP() << raison.toStdString();
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
+                                              erreurVue("L'élève par défaut n'a pas pu être enlevé !")}));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Zoé"}));
+  EXPECT_EQ(début.lblNomElève.text(), "");
 }
 
 class RéécrireSans : public DossierTest {};
