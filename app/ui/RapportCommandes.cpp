@@ -1,5 +1,6 @@
 #include "RapportCommandes.h"
 
+#include "AvisSuppression.h"
 #include "EleveDefaut.h"
 #include "Programme.h"
 #include "RapportFichiers.h"
@@ -116,10 +117,8 @@ void supprimerRésultatsElèveChoisi(Programme& programme) {
   désactiverMenusRésultats(début);
   const QString élève = début.nomElève();
   if (élève.isEmpty()) return;
-  if (!programme.services.messages.confirmer(QStringLiteral("Voulez-vous réellement effacer les résultats de ") +
-                                             élève + QStringLiteral(" ?")))
-    return;
   const QString ClasseChoisie = début.classe();
+  if (!programme.services.messages.confirmer(confirmationSuppressionElève(ClasseChoisie, élève))) return;
   const BilanSuppression bilan = supprimerRésultatsElève(ClasseChoisie, élève);
   // The captions follow what was done: the class goes with its last pupil,
   // the pupil once off the class's list; so does a default naming them.
@@ -142,9 +141,7 @@ void supprimerRésultatsElèves(Programme& programme) {
     programme.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi la classe !"));
     return;
   }
-  if (!programme.services.messages.confirmer(
-          QStringLiteral("Voulez-vous réellement effacer les résultats de tous les élèves de cette classe ?")))
-    return;
+  if (!programme.services.messages.confirmer(confirmationSuppressionClasse(début.classe()))) return;
   début.définirNomElève(QString());
   const QString ClasseChoisie = début.classe();
   const BilanSuppression bilan = supprimerRésultatsClasse(ClasseChoisie);

@@ -11,11 +11,18 @@
 
 namespace {
 
-const QString kConfirmClasse =
+// The confirmations say all that the commands do.
+const QString kConfirmClasseSansListe =
     QStringLiteral("Voulez-vous réellement effacer les résultats de tous les élèves de cette classe ?");
+const QString kConfirmClasse = QStringLiteral(
+    "Voulez-vous réellement effacer les résultats de tous les élèves de la classe CM1, effacer la liste de ses "
+    "élèves et retirer CM1 de la liste des classes ?");
 QString confirmElève(const QString& nom) {
-  return QStringLiteral("Voulez-vous réellement effacer les résultats de ") + nom + QStringLiteral(" ?");
+  return QStringLiteral("Voulez-vous réellement effacer les résultats de ") + nom + QStringLiteral(" et retirer ") +
+         nom + QStringLiteral(" de la liste des élèves de la classe CM1 ?");
 }
+const QString kEtLaClasse =
+    QStringLiteral("\nLa classe CM1 n'aura plus d'élève : elle sera aussi retirée de la liste des classes.");
 
 // The current folder made read-only while the object lives.
 class DossierEnLecture {
@@ -182,7 +189,7 @@ TEST_F(SuppressionElève, UnFichierQuiNePeutEtreSuppriméArrêteLaCommande) {
   écrire("Léa.txt", {r1, ""});
   choisir("CM1", "Léa");
   if (!exécuterEnLecture("mnuSupRésultElevChoisi")) GTEST_SKIP() << "le dossier reste inscriptible ici";
-  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa") + kEtLaClasse),
                                               erreurVue("Le fichier Léa.txt n'a pas pu être supprimé !")}));
   EXPECT_EQ(octets("Léa.txt"), cp1252({r1, ""}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Léa"}));
@@ -218,6 +225,44 @@ TEST_F(SuppressionElève, UneListeIlliseArrêteLaCommande) {
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
                                               erreurVue("Le fichier ELEVESCM1.txt n'a pas pu être lu !")}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Anne", "Léa"}));
+}
+
+// What the confirmation names follows the lists as they stand: the pupil's
+// place on the list when the pupil is there, the class when it loses its last
+// pupil and is on the class list.
+TEST_F(SuppressionElève, LaConfirmationDitToutCeQueFaitLaCommande) {
+  const QString effacer = QStringLiteral("Voulez-vous réellement effacer les résultats de Léa");
+  const QString retirer = QStringLiteral(" et retirer Léa de la liste des élèves de la classe CM1 ?");
+  struct Cas {
+    QStringList classes, élèves;  // no file when empty
+    QString confirmation;
+  };
+  for (const Cas& c : {Cas{{"CM1"}, {"Anne", "Léa"}, effacer + retirer},
+                       Cas{{"CE2", "CM1"}, {"Léa"}, effacer + retirer + kEtLaClasse},
+                       Cas{{"CE2"}, {"Léa"}, effacer + retirer},  // the class is not on the class list
+                       Cas{{"CM1"}, {"Anne"}, effacer + " ?"},
+                       Cas{{"CM1"}, {}, effacer + " ?"}}) {
+    SCOPED_TRACE(c.élèves.join('|').toStdString());
+    QFile::remove("CLASSES.txt");
+    QFile::remove("ELEVESCM1.txt");
+    if (!c.classes.isEmpty()) écrire("CLASSES.txt", c.classes);
+    if (!c.élèves.isEmpty()) écrire("ELEVESCM1.txt", c.élèves);
+    const QByteArray avant = octets("ELEVESCM1.txt");
+    choisir("CM1", "Léa");
+    f.messages.vus.clear();
+    f.messages.réponses = {Réponse::Annuler};
+    programme.exécuter("mnuSupRésultElevChoisi");
+    EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(c.confirmation)}));
+    EXPECT_EQ(octets("ELEVESCM1.txt"), avant);
+  }
+  // An empty pupil list is deleted by the rewrite, and the class goes.
+  écrire("CLASSES.txt", {"CM1"});
+  écrireOctets("ELEVESCM1.txt", "");
+  choisir("CM1", "Léa");
+  f.messages.vus.clear();
+  programme.exécuter("mnuSupRésultElevChoisi");
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(effacer + " ?" + kEtLaClasse)}));
+  EXPECT_FALSE(existe("CLASSES.txt"));
 }
 
 class SuppressionClasse : public BancRapports {
@@ -296,7 +341,7 @@ TEST_F(SuppressionClasse, SansListeDElèvesLaClasseResteMaisPasLElève) {
   écrire("Léa.txt", {r1, ""});
   choisir("CM1", "Léa");
   programme.exécuter("mnuSuppRésultatsElèves");
-  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasse)}));
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasseSansListe)}));
   EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name), (QStringList{"CLASSES.txt", "Léa.txt"}));
   EXPECT_EQ(début.lblClasse.text(), "CM1");
   EXPECT_EQ(début.lblNomElève.text(), "");
@@ -323,6 +368,25 @@ TEST_F(SuppressionClasse, UnEchecArrêteAvantLaSuppressionSuivante) {
   EXPECT_EQ(début.lblClasse.text(), "CM1");
   EXPECT_EQ(début.lblNomElève.text(), "");
   EXPECT_FALSE(boutonsTemps());
+}
+
+TEST_F(SuppressionClasse, LaConfirmationDitQueLaClasseEtSaListePartent) {
+  struct Cas {
+    bool listée;  // CM1 on the class list
+    QString confirmation;
+  };
+  for (const Cas& c :
+       {Cas{true, kConfirmClasse},
+        Cas{false, "Voulez-vous réellement effacer les résultats de tous les élèves de la classe CM1 et la liste de "
+                   "ses élèves ?"}}) {
+    écrire("CLASSES.txt", {c.listée ? "CM1" : "CE2"});
+    écrire("ELEVESCM1.txt", {"Léa"});
+    choisir("CM1", "Léa");
+    f.messages.vus.clear();
+    f.messages.réponses = {Réponse::Annuler};
+    programme.exécuter("mnuSuppRésultatsElèves");
+    EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(c.confirmation)}));
+  }
 }
 
 // The default pupil goes with the pupil or the class it names, and only then.
