@@ -2,6 +2,7 @@
 
 #include "FichierTexte.h"
 #include "GardeNom.h"
+#include "Registres.h"
 
 namespace défaut {
 
@@ -18,5 +19,20 @@ std::optional<ElèveDéfaut> lire() {
 }
 
 bool enlever() { return fichier::supprimer(kFichierDéfaut); }
+
+bool listé(const ElèveDéfaut& d) {
+  if (!registres::lireClasses().contains(d.classe)) return false;
+  return d.élève.isEmpty() || registres::lireElèves(d.classe).contains(d.élève);
+}
+
+bool enleverSiElève(const QString& classe, const QString& élève) {
+  const auto d = lire();
+  return !d || *d != ElèveDéfaut{classe, élève} || enlever();
+}
+
+bool enleverSiClasse(const QString& classe) {
+  const auto d = lire();
+  return !d || d->classe != classe || enlever();
+}
 
 }  // namespace défaut

@@ -23,4 +23,16 @@ std::optional<ElèveDéfaut> lire();
 // Removes the default (nothing to do when none is set).
 bool enlever();
 
+inline const QString kEchecEnlever = QStringLiteral("L'élève par défaut n'a pas pu être enlevé !");
+
+// True when the default's class is on the class list and its pupil, when it
+// has one, on that class's pupil list: a start restores no other.
+bool listé(const ElèveDéfaut& défaut);
+
+// After a deletion: removes the default when it names that pupil of that
+// class, or any pupil of that class. False only when it had to go and could
+// not be removed.
+bool enleverSiElève(const QString& classe, const QString& élève);
+bool enleverSiClasse(const QString& classe);
+
 }  // namespace défaut

@@ -79,6 +79,13 @@ bool écrireElèves(const QString& classe, const QStringList& élèves) {
   return écrireListe(garde::fichierElèves(classe), élèves);
 }
 
+QString nomTapé(const QString& texte) { return texte.trimmed(); }
+
+QString nomChoisi(const QStringList& liste, const QString& texte) {
+  const QString nom = nomTapé(texte);
+  return !nom.isEmpty() && liste.contains(texte) ? texte : nom;
+}
+
 Ajout ajouter(QStringList& liste, const QString& nom, garde::Sorte sorte) {
   if (liste.contains(nom)) return Ajout::DéjàListé;
   if (nom.isEmpty()) return Ajout::Vide;
@@ -92,6 +99,29 @@ Choix choisir(const QStringList& liste, const QString& nom, garde::Sorte sorte) 
   if (!liste.contains(nom)) return Choix::NonListé;
   if (!garde::nomAcceptable(nom, sorte)) return Choix::Refusé;
   return Choix::Trouvé;
+}
+
+QString messageRefus(const QString& nom, garde::Sorte sorte) {
+  const QString début = QStringLiteral("Ce nom ne peut pas être utilisé : ");
+  const garde::Motif motif = garde::motifRefus(nom, sorte);
+  switch (motif.refus) {
+    case garde::Refus::Séparateur:
+    case garde::Refus::HorsCp1252:
+      return début + QStringLiteral("il contient le caractère «\u00A0") + motif.caractère +
+             QStringLiteral("\u00A0» !");
+    case garde::Refus::Contrôle:
+      return début + QStringLiteral("il contient un caractère de contrôle (tabulation, saut de ligne…) !");
+    case garde::Refus::Point:
+      return début + QStringLiteral("il commence par un point !");
+    case garde::Refus::TropLong:
+      return début + QStringLiteral("il est trop long !");
+    case garde::Refus::FichierDuProgramme:
+      return début + QStringLiteral("c'est le nom d'un fichier du programme !");
+    case garde::Refus::Vide:
+    case garde::Refus::Aucun:
+      break;
+  }
+  return QStringLiteral("Ce nom ne peut pas être utilisé !");
 }
 
 }  // namespace registres

@@ -36,6 +36,14 @@ bool écrireClasses(const QStringList& classes);
 QStringList lireElèves(const QString& classe);
 bool écrireElèves(const QString& classe, const QStringList& élèves);
 
+// The name a typed text stands for: the text without the blanks at its ends
+// (a text of blanks only is the empty name).
+QString nomTapé(const QString& texte);
+// The name that OK takes from the edit field: the text itself when it is
+// listed as it stands (a listed name may keep blanks of older lists), else
+// the typed name it stands for.
+QString nomChoisi(const QStringList& liste, const QString& texte);
+
 // "Ajouter" of the two dialogs: the typed name against the list.
 enum class Ajout { Ajouté, DéjàListé, Vide, Refusé };
 // Adds the name in its sorted place unless it is already listed (the first
@@ -45,5 +53,10 @@ Ajout ajouter(QStringList& liste, const QString& nom, garde::Sorte sorte);
 // "OK" of the two dialogs: the text of the edit field against the list.
 enum class Choix { Vide, NonListé, Refusé, Trouvé };
 Choix choisir(const QStringList& liste, const QString& nom, garde::Sorte sorte);
+
+// The message of a name the guard refuses, which says why: the character it
+// cannot hold, or that it is too long, starts with a dot or is the name of one
+// of the program's files.
+QString messageRefus(const QString& nom, garde::Sorte sorte);
 
 }  // namespace registres

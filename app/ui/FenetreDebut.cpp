@@ -219,7 +219,7 @@ void FenêtreDébut::closeEvent(QCloseEvent* événement) {
 
 void FenêtreDébut::LireElèveDéfaut() {
   const auto d = défaut::lire();
-  if (!d) return;
+  if (!d || !défaut::listé(*d)) return;
   programme_.début.définirClasse(d->classe);
   programme_.début.définirNomElève(d->élève);
   programme_.début.activerBoutonsTemps(true);
@@ -259,8 +259,7 @@ void FenêtreDébut::enleverElèveDéfaut() {
   ContrôlesDébut& d = programme_.début;
   d.activerLectRésultElève(false);
   d.désactiverMenusEnseignant();
-  if (!défaut::enlever())
-    programme_.services.messages.erreur(QStringLiteral("L'élève par défaut n'a pas pu être enlevé !"));
+  if (!défaut::enlever()) programme_.services.messages.erreur(défaut::kEchecEnlever);
 }
 
 void FenêtreDébut::Conjuguer() {

@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString kNomRefusé = QStringLiteral("Ce nom ne peut pas être utilisé !");
 const QString kTimes = QStringLiteral("Times New Roman");
 
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, QRect place) {
@@ -86,7 +85,8 @@ void DialogueChoix::nouveau() {
 
 void DialogueChoix::ajouter() {
   QStringList liste = Combo1->éléments();
-  switch (registres::ajouter(liste, Combo1->texte(), sorte())) {
+  const QString nom = registres::nomTapé(Combo1->texte());
+  switch (registres::ajouter(liste, nom, sorte())) {
     case registres::Ajout::Ajouté:
       Combo1->définirÉléments(liste);
       break;
@@ -97,14 +97,14 @@ void DialogueChoix::ajouter() {
       programme_.services.messages.erreur(dessin_.ajoutVide);
       break;
     case registres::Ajout::Refusé:
-      programme_.services.messages.erreur(kNomRefusé);
+      programme_.services.messages.erreur(registres::messageRefus(nom, sorte()));
       break;
   }
   Combo1->viderTexte();
 }
 
 void DialogueChoix::ok() {
-  const QString nom = Combo1->texte();
+  const QString nom = registres::nomChoisi(Combo1->éléments(), Combo1->texte());
   switch (registres::choisir(Combo1->éléments(), nom, sorte())) {
     case registres::Choix::Vide:
       programme_.services.messages.erreur(dessin_.choixVide);
@@ -113,7 +113,7 @@ void DialogueChoix::ok() {
       programme_.services.messages.erreur(dessin_.choixNonListé);
       return;
     case registres::Choix::Refusé:
-      programme_.services.messages.erreur(kNomRefusé);
+      programme_.services.messages.erreur(registres::messageRefus(nom, sorte()));
       return;
     case registres::Choix::Trouvé:
       break;

@@ -1,5 +1,7 @@
 #include "RapportCommandes.h"
 
+#include "AvisSuppression.h"
+#include "EleveDefaut.h"
 #include "Programme.h"
 #include "RapportFichiers.h"
 #include "RapportNiveaux.h"
@@ -115,19 +117,21 @@ void supprimerRésultatsElèveChoisi(Programme& programme) {
   désactiverMenusRésultats(début);
   const QString élève = début.nomElève();
   if (élève.isEmpty()) return;
-  if (!programme.services.messages.confirmer(QStringLiteral("Voulez-vous réellement effacer les résultats de ") +
-                                             élève + QStringLiteral(" ?")))
-    return;
   const QString ClasseChoisie = début.classe();
+  if (!programme.services.messages.confirmer(confirmationSuppressionElève(ClasseChoisie, élève))) return;
   const BilanSuppression bilan = supprimerRésultatsElève(ClasseChoisie, élève);
   // The captions follow what was done: the class goes with its last pupil,
-  // the pupil once off the class's list.
+  // the pupil once off the class's list; so does a default naming them.
+  bool défautSuivi = true;
   if (bilan.listeSupprimée) début.définirClasse(QString());
   if (bilan.erreur.isEmpty() || bilan.listeSupprimée) {
     début.définirNomElève(QString());
     début.activerBoutonsTemps(false);
+    défautSuivi = bilan.listeSupprimée ? défaut::enleverSiClasse(ClasseChoisie)
+                                       : défaut::enleverSiElève(ClasseChoisie, élève);
   }
   if (!bilan.erreur.isEmpty()) programme.services.messages.erreur(bilan.erreur);
+  if (!défautSuivi) programme.services.messages.erreur(défaut::kEchecEnlever);
 }
 
 void supprimerRésultatsElèves(Programme& programme) {
@@ -137,16 +141,17 @@ void supprimerRésultatsElèves(Programme& programme) {
     programme.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi la classe !"));
     return;
   }
-  if (!programme.services.messages.confirmer(
-          QStringLiteral("Voulez-vous réellement effacer les résultats de tous les élèves de cette classe ?")))
-    return;
+  if (!programme.services.messages.confirmer(confirmationSuppressionClasse(début.classe()))) return;
   début.définirNomElève(QString());
   const QString ClasseChoisie = début.classe();
   const BilanSuppression bilan = supprimerRésultatsClasse(ClasseChoisie);
   // With the pupil gone, no exercise can start.
   début.activerBoutonsTemps(false);
+  // The class goes with its list, and so does a default in it.
+  const bool défautSuivi = !bilan.listeSupprimée || défaut::enleverSiClasse(ClasseChoisie);
   if (bilan.listeSupprimée) début.définirClasse(QString());
   if (!bilan.erreur.isEmpty()) programme.services.messages.erreur(bilan.erreur);
+  if (!défautSuivi) programme.services.messages.erreur(défaut::kEchecEnlever);
 }
 
 }  // namespace rapports

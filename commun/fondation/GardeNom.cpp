@@ -28,17 +28,25 @@ QString fichierDe(const QString& nom, Sorte sorte) {
   return sorte == Sorte::Classe ? kPréfixeElèves + nom + kExtension : nom + kExtension;
 }
 
-bool nomAcceptable(const QString& nom, Sorte sorte) {
-  if (nom.isEmpty()) return false;
+bool nomAcceptable(const QString& nom, Sorte sorte) { return motifRefus(nom, sorte).refus == Refus::Aucun; }
+
+Motif motifRefus(const QString& nom, Sorte sorte) {
+  if (nom.isEmpty()) return {Refus::Vide, {}};
   for (QChar c : nom) {
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\')) return false;
-    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) return false;
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\')) return {Refus::Séparateur, QString(c)};
+    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) return {Refus::Contrôle, {}};
   }
-  if (!cp1252::encodable(nom)) return false;
+  for (qsizetype i = 0; i < nom.size();) {
+    const bool paire = nom.at(i).isHighSurrogate() && i + 1 < nom.size() && nom.at(i + 1).isLowSurrogate();
+    const QString caractère = nom.mid(i, paire ? 2 : 1);
+    if (!cp1252::encodable(caractère)) return {Refus::HorsCp1252, caractère};
+    i += caractère.size();
+  }
   const QString fichier = fichierDe(nom, sorte);
-  if (fichier.startsWith(QLatin1Char('.'))) return false;
-  if (QFile::encodeName(fichier).size() > kOctetsNomFichierMax) return false;
-  return sorte == Sorte::Classe || !fichierDuProgramme(fichier);
+  if (fichier.startsWith(QLatin1Char('.'))) return {Refus::Point, {}};
+  if (QFile::encodeName(fichier).size() > kOctetsNomFichierMax) return {Refus::TropLong, {}};
+  if (sorte == Sorte::Elève && fichierDuProgramme(fichier)) return {Refus::FichierDuProgramme, {}};
+  return {};
 }
 
 QString fichierRésultats(const QString& élève) {

@@ -25,6 +25,16 @@ QString fichierDe(const QString& nom, Sorte sorte);
 // case; a class's own file is a pupil list, so it is never refused as one).
 bool nomAcceptable(const QString& nom, Sorte sorte);
 
+// Why a name may not become its file, the first fault found.
+enum class Refus { Aucun, Vide, Séparateur, Contrôle, HorsCp1252, Point, TropLong, FichierDuProgramme };
+struct Motif {
+  Refus refus = Refus::Aucun;
+  // The character at fault (Séparateur, HorsCp1252): one character as the
+  // user sees it, which may take two UTF-16 units.
+  QString caractère;
+};
+Motif motifRefus(const QString& nom, Sorte sorte);
+
 // The results file of a pupil, or the empty text when the name is refused.
 QString fichierRésultats(const QString& élève);
 

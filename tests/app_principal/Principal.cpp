@@ -38,6 +38,12 @@ void Principal::TearDown() {
   DossierTest::TearDown();
 }
 
+void Principal::élèveParDéfaut(const QString& classe, const QString& élève) {
+  écrire("CLASSES.txt", {classe});
+  if (!élève.isEmpty()) écrire("ELEVES" + classe + ".txt", {élève});
+  écrire("DEFAUT.txt", {classe, élève});
+}
+
 FenêtreDébut* Principal::démarrer() {
   p_->montrer(QStringLiteral("frmDébut"));
   début_ = p_->fenêtre<FenêtreDébut>(QStringLiteral("frmDébut"));

@@ -35,6 +35,9 @@ class Principal : public DossierTest {
   void SetUp() override;
   void TearDown() override;
 
+  // A default pupil that a start restores: "DEFAUT.txt" with the class on the
+  // class list and the pupil, when there is one, on the class's list.
+  static void élèveParDéfaut(const QString& classe, const QString& élève);
   // Loads and shows the main window (its load reads "DEFAUT.txt").
   FenêtreDébut* démarrer();
   QAction* menu(const QString& nom) const { return début_->menu(nom); }

@@ -27,7 +27,15 @@
 
 namespace {
 
-const QString kRefusé = QStringLiteral("Ce nom ne peut pas être utilisé !");
+// The messages of a refused name, which say why.
+QString refusé(const QString& raison) { return QStringLiteral("Ce nom ne peut pas être utilisé : ") + raison; }
+QString refuséPour(const QString& caractère) {
+  return refusé(QStringLiteral("il contient le caractère «\u00A0") + caractère + QStringLiteral("\u00A0» !"));
+}
+const QString kTropLong = refusé(QStringLiteral("il est trop long !"));
+const QString kPoint = refusé(QStringLiteral("il commence par un point !"));
+const QString kContrôle = refusé(QStringLiteral("il contient un caractère de contrôle (tabulation, saut de ligne…) !"));
+const QString kDuProgramme = refusé(QStringLiteral("c'est le nom d'un fichier du programme !"));
 
 class Dialogues : public Principal {
  protected:
@@ -207,8 +215,9 @@ TEST_F(Dialogues, AjouterCompareExactementEtVideLaCase) {
   menu("mnuEntChoixClasse")->trigger();
   FenêtreChoixClasse* c = classes();
   for (const char* n : {"Paul", "paul", "Paul ", "Paul", ""}) ajouter(c, n);
-  EXPECT_EQ(liste(c), (QStringList{"Paul", "paul", "Paul "}));
+  EXPECT_EQ(liste(c), (QStringList{"Paul", "paul"}));
   EXPECT_EQ(f_.messages.vus, erreurs({"Le nom de ta classe est déjà dans la liste !",
+                                      "Le nom de ta classe est déjà dans la liste !",
                                       "Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !"}));
   EXPECT_EQ(c->Combo1->texte(), "");
   // Typed but never added: nothing is written and the dialog stays open.
@@ -226,17 +235,61 @@ TEST_F(Dialogues, AjouterCompareExactementEtVideLaCase) {
   EXPECT_EQ(f_.messages.vus.size(), 1);
 }
 
-TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
-  // A class becomes only "ELEVES" + class + ".txt": it may bear the name of
-  // another file of the program, but not make a name the file system refuses.
-  écrire("DEFAUT.txt", {"CM1", ""});
+// The blanks at either end of a typed name are dropped; a name of blanks
+// only is an empty name. A listed name that kept its blanks from an older
+// list can still be chosen.
+TEST_F(Dialogues, LesBlancsAuxDeuxBoutsDUnNomTapéSontEnlevés) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("ELEVESCM1.txt", {" Noé ", "Léa Martin"});
   démarrer();
   menu("mnuEntChoixClasse")->trigger();
   FenêtreChoixClasse* c = classes();
-  const QStringList classesRefusées = {"a/b", "a\\b", "a\tb", "\u015dao", QString(246, 'a')};
-  for (const QString& n : classesRefusées) ajouter(c, n);
+  for (const QString& n : {QStringLiteral("  CM2\u00A0 "), QStringLiteral(" CM1"), QStringLiteral("   ")}) ajouter(c, n);
+  EXPECT_EQ(liste(c), (QStringList{"CM1", "CM2"}));
+  taper(c, " \u00A0 ");
+  ok(c);
+  taper(c, " CM2  ");
+  ok(c);
+  EXPECT_EQ(f_.messages.vus, erreurs({"Le nom de ta classe est déjà dans la liste !",
+                                      "Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !",
+                                      "Tu n'as pas cliqué sur le nom de ta classe !"}));
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\nCM2\r\n"));
+  EXPECT_EQ(p_->début.classe(), "CM2");
+
+  // Léa Martin typed with blanks around her name is already listed.
+  écrire("ELEVESCM2.txt", {" Noé ", "Léa Martin"});
+  f_.messages.vus.clear();
+  menu("mnuEntChoixElève")->trigger();
+  FenêtreChoixElève* e = élèves();
+  for (const QString& n : {QStringLiteral("  Léa Martin  "), QStringLiteral(" \t"), QStringLiteral("Zoé ")}) ajouter(e, n);
+  EXPECT_EQ(liste(e), (QStringList{" Noé ", "Léa Martin", "Zoé"}));
+  cliquerDansLaListe(e, " Noé ");
+  ok(e);
+  EXPECT_EQ(f_.messages.vus,
+            erreurs({"Ton nom est déjà dans la liste !", "Tu n'as pas tapé ton nom dans la case Nouveau !"}));
+  EXPECT_EQ(p_->début.nomElève(), " Noé ");
+  EXPECT_EQ(octets("ELEVESCM2.txt"), QByteArray(" No\xe9 \r\nL\xe9" "a Martin\r\nZo\xe9\r\n"));
+}
+
+TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
+  // A class becomes only "ELEVES" + class + ".txt": it may bear the name of
+  // another file of the program, but not make a name the file system refuses.
+  démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  FenêtreChoixClasse* c = classes();
+  struct Refus {
+    QString nom, message;
+  };
+  const QList<Refus> classesRefusées = {{"a/b", refuséPour("/")},          {"a\\b", refuséPour("\\")},
+                                        {"a\tb", kContrôle},               {"\u015dao", refuséPour("\u015d")},
+                                        {"CM1 \U0001F642", refuséPour("\U0001F642")}, {QString(246, 'a'), kTropLong}};
+  QList<MessageVu> vus;
+  for (const Refus& r : classesRefusées) {
+    ajouter(c, r.nom);
+    vus << erreurVue(r.message);
+  }
   EXPECT_TRUE(liste(c).isEmpty());
-  EXPECT_EQ(f_.messages.vus, erreurs(QStringList(classesRefusées.size(), kRefusé)));
+  EXPECT_EQ(f_.messages.vus, vus);
   for (const QString& n : QStringList{"CM1 (2026-2027)", "Classes", "Defaut", "Eleves CM2", QString(245, 'a')})
     ajouter(c, n);
   EXPECT_EQ(liste(c), (QStringList{QString(245, 'a'), "Classes", "CM1 (2026-2027)", "Defaut", "Eleves CM2"}));
@@ -247,12 +300,19 @@ TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
   f_.messages.vus.clear();
   menu("mnuEntChoixElève")->trigger();
   FenêtreChoixElève* e = élèves();
-  const QStringList élèvesRefusés = {"a/b", "a\\b", ".", "..", ".cm1", "CLASSES", "defaut", "Infinitif",
-                                     "FichExercice", "verbes_non_conj", "conjug_vb_a", "ElevesCM1", "reglages",
-                                     "a\tb", "\u015dao", QString(300, 'a'), QString(252, 'a')};
-  for (const QString& n : élèvesRefusés) ajouter(e, n);
+  const QList<Refus> élèvesRefusés = {
+      {"a/b", refuséPour("/")}, {"a\\b", refuséPour("\\")}, {".", kPoint}, {"..", kPoint}, {".cm1", kPoint},
+      {"CLASSES", kDuProgramme}, {"defaut", kDuProgramme}, {"Infinitif", kDuProgramme},
+      {"FichExercice", kDuProgramme}, {"verbes_non_conj", kDuProgramme}, {"conjug_vb_a", kDuProgramme},
+      {"ElevesCM1", kDuProgramme}, {"reglages", kDuProgramme}, {"a\tb", kContrôle}, {"\u015dao", refuséPour("\u015d")},
+      {QString(300, 'a'), kTropLong}, {QString(252, 'a'), kTropLong}};
+  vus.clear();
+  for (const Refus& r : élèvesRefusés) {
+    ajouter(e, r.nom);
+    vus << erreurVue(r.message);
+  }
   EXPECT_TRUE(liste(e).isEmpty());
-  EXPECT_EQ(f_.messages.vus, erreurs(QStringList(élèvesRefusés.size(), kRefusé)));
+  EXPECT_EQ(f_.messages.vus, vus);
   ajouter(e, QString(251, 'a'));
   EXPECT_EQ(liste(e), QStringList{QString(251, 'a')});
 }
@@ -266,7 +326,7 @@ TEST_F(Dialogues, UnNomRefuséLuDansUneListeNeDevientPasCourant) {
   EXPECT_EQ(liste(c), (QStringList{long300, "CM1"}));
   cliquerDansLaListe(c, long300);
   ok(c);
-  EXPECT_EQ(f_.messages.vus, erreurs({kRefusé}));
+  EXPECT_EQ(f_.messages.vus, erreurs({kTropLong}));
   EXPECT_EQ(p_->début.classe(), "");
   EXPECT_TRUE(c->isVisible());
   EXPECT_EQ(octets("CLASSES.txt"), cp1252({long300, "CM1"}));
@@ -314,7 +374,7 @@ TEST_F(Dialogues, ChaqueOuvertureRelitLaListeEtVideLaCase) {
 }
 
 TEST_F(Dialogues, ElèvesDeLaClasse) {
-  écrire("DEFAUT.txt", {"CM1", ""});
+  élèveParDéfaut("CM1", "");
   écrire("ELEVESCM1.txt", {"Noé"});
   FenêtreDébut* d = démarrer();
   p_->montrer("frmPrésent");
@@ -337,7 +397,7 @@ TEST_F(Dialogues, ElèvesDeLaClasse) {
   taper(e, "Zoé");
   ok(e);
   EXPECT_EQ(f_.messages.vus, erreurs({"Tu n'as pas cliqué sur ton nom !", "Ton nom est déjà dans la liste !",
-                                      "Tu n'as pas tapé ton nom dans la case Nouveau !", kRefusé,
+                                      "Tu n'as pas tapé ton nom dans la case Nouveau !", kDuProgramme,
                                       "Tu n'as pas cliqué sur Ajouter ; ton nom n'est pas dans la liste !"}));
   cliquerDansLaListe(e, "Léa");
   ok(e);
@@ -353,7 +413,7 @@ TEST_F(Dialogues, ElèvesDeLaClasse) {
 }
 
 TEST_F(Dialogues, LaLectureDesRésultatsSuitLeFichierDeLElève) {
-  écrire("DEFAUT.txt", {"CM1", ""});
+  élèveParDéfaut("CM1", "");
   écrire("ELEVESCM1.txt", {"Léa", "Noé"});
   écrire("Léa.txt", {"   1.1", ""});
   démarrer();
@@ -366,7 +426,7 @@ TEST_F(Dialogues, LaLectureDesRésultatsSuitLeFichierDeLElève) {
 }
 
 TEST_F(Dialogues, OuvrirLesClassesFermeLeDialogueDesElèves) {
-  écrire("DEFAUT.txt", {"CM1", ""});
+  élèveParDéfaut("CM1", "");
   FenêtreDébut* d = démarrer();
   p_->montrer("frmEntréeChoixElève");  // as the exercise window's "Autre élève" does
   EXPECT_FALSE(d->isEnabled());
@@ -453,7 +513,7 @@ TEST_F(DialogueMotDePasse, LeBonMotDePasseSelonLaClasseEtLElève) {
     if (c.défaut.isEmpty())
       QFile::remove("DEFAUT.txt");
     else
-      écrire("DEFAUT.txt", c.défaut);
+      élèveParDéfaut(c.défaut[0], c.défaut[1]);
     démarrer();
     saisir(kMdp);
     EXPECT_EQ(étatMenus(), c.menus);
@@ -466,7 +526,7 @@ TEST_F(DialogueMotDePasse, LeBonMotDePasseSelonLaClasseEtLElève) {
 }
 
 TEST_F(DialogueMotDePasse, UnMauvaisMotDePasseNeChangeRien) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   for (const QString& faux : {QString("qz71plmb"), " " + kMdp, kMdp + " ", QString()}) saisir(faux);
   EXPECT_EQ(f_.messages.vus, erreurs(QStringList(4, kMauvais)));
@@ -480,7 +540,7 @@ TEST_F(DialogueMotDePasse, UnMauvaisMotDePasseNeChangeRien) {
 }
 
 TEST_F(DialogueMotDePasse, EchapAnnuleEtÉteintLesMenus) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   saisir(kMdp);
   menu("mnuMotDePasse")->trigger();
@@ -500,7 +560,7 @@ TEST_F(DialogueMotDePasse, EchapAnnuleEtÉteintLesMenus) {
 
 TEST_F(DialogueMotDePasse, SansFichierDeRéglagesAucunMotDePasseNEstAccepté) {
   ASSERT_TRUE(QFile::remove("REGLAGES.txt"));
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   saisir(kMdp);
   EXPECT_EQ(f_.messages.vus,
@@ -513,7 +573,7 @@ TEST_F(DialogueMotDePasse, UnFichierDeRéglagesEndommagéEstSignaléSansFigerLaF
   QByteArray ligne = octets("REGLAGES.txt");
   ASSERT_TRUE(ligne.contains("$100000$"));
   écrireOctets("REGLAGES.txt", ligne.replace("$100000$", "$2147483647$"));
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   QElapsedTimer montre;
   montre.start();
@@ -526,7 +586,7 @@ TEST_F(DialogueMotDePasse, UnFichierDeRéglagesEndommagéEstSignaléSansFigerLaF
 }
 
 TEST_F(DialogueMotDePasse, LesMenusDeLElèveSÉteignentQuandLElèveEstVidé) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   saisir(kMdp);
   menu("mnuEntChoixElève")->trigger();

@@ -106,8 +106,17 @@ TEST_F(Principal, ElèveParDéfautRestauréAuDémarrage) {
     QString classe, élève;
     bool restauré;
   };
+  écrire("CLASSES.txt", {"CLASSES", "CM1", "CM2 A"});
+  écrire("ELEVESCM1.txt", {"CLASSES", "Léa", QString(300, 'a'), "../Léa"});
+  écrire("ELEVESCLASSES.txt", {"Léa"});
   for (const Cas& c : {
            Cas{"CM1\r\nL\xe9" "a\r\n", "CM1", "Léa", true},
+           // Only a class and a pupil that are still listed come back.
+           Cas{"CE2\r\nL\xe9" "a\r\n", "", "", false},
+           Cas{"CE2\r\n\r\n", "", "", false},
+           Cas{"CM1\r\nZo\xe9\r\n", "", "", false},
+           Cas{"CM1\r\nL\xe9" "a \r\n", "", "", false},
+           Cas{"CM2 A\r\nL\xe9" "a\r\n", "", "", false},  // a class without a pupil list
            Cas{"CM1\r\n\r\n", "CM1", "", true},
            Cas{"CM2 A\n", "CM2 A", "", true},  // one line: the pupil is empty
            Cas{"", "", "", false},             // no class to restore
@@ -124,6 +133,7 @@ TEST_F(Principal, ElèveParDéfautRestauréAuDémarrage) {
     EXPECT_EQ(étatBoutons(), c.restauré ? "1" : "0");
     EXPECT_EQ(étatMenus(), c.restauré ? "10000000" : "00000000");
     EXPECT_TRUE(f_.messages.vus.isEmpty());
+    EXPECT_EQ(octets("DEFAUT.txt"), c.fichier);  // a start never changes the default
     delete début_;
     début_ = nullptr;
   }
@@ -139,7 +149,7 @@ TEST_F(Principal, DeuxClicsSurSonsLaissentLeSonCoupé) {
 }
 
 TEST_F(Principal, LesBoutonsOuvrentLeurPageUneSeuleFois) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   FenêtreDébut* d = démarrer();
   const char* pages[11] = {"frmPrésent", "frmFutur",  "frmImparfait", "frmPasSim",   "frmPasCom", "frmFutAnt",
                            "frmPluPar",  "frmPasAnt", "frmPrésCond",  "frmPrésSub", "frmPrésImp"};
@@ -158,7 +168,7 @@ TEST_F(Principal, LesBoutonsOuvrentLeurPageUneSeuleFois) {
 }
 
 TEST_F(Principal, Boutons10Et11DonnentLeFocusAuBouton1) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   FenêtreDébut* d = démarrer();
   for (int i : {8, 9, 10}) {
     d->cmd[4]->setFocus();
@@ -181,7 +191,7 @@ TEST_F(Principal, LesMenusDeRésultatsLancentLeursCommandes) {
 }
 
 TEST_F(Principal, ChoisirUneClasseVideLesLibellésEtÉteintLesBoutons) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   FenêtreDébut* d = démarrer();
   menu("mnuEntChoixClasse")->trigger();
   EXPECT_EQ(d->lblClasse->text(), "");
@@ -216,7 +226,7 @@ TEST_F(Principal, ChoisirUnElèveDemandeUneClasse) {
 }
 
 TEST_F(Principal, MettreEtEnleverLElèveParDéfaut) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   ASSERT_TRUE(QFile::remove("DEFAUT.txt"));
   for (QAction* a : p_->début.menusEnseignant()) a->setEnabled(true);
@@ -240,7 +250,7 @@ TEST_F(Principal, MettreEtEnleverLElèveParDéfaut) {
 }
 
 TEST_F(Principal, ElèveParDéfautSansElève) {
-  écrire("DEFAUT.txt", {"CM1", ""});
+  élèveParDéfaut("CM1", "");
   démarrer();
   for (QAction* a : p_->début.menusEnseignant()) a->setEnabled(true);
   menu("mnuEleveDefaut")->trigger();
@@ -258,7 +268,7 @@ void quitterPar(FenêtreDébut* d, int façon) {
 TEST_F(Principal, QuitterFermeToutesLesFenêtres) {
   for (int façon : {0, 1, 2}) {
     SCOPED_TRACE(façon);
-    écrire("DEFAUT.txt", {"CM1", "Léa"});
+    élèveParDéfaut("CM1", "Léa");
     FenêtreDébut* d = démarrer();
     QTest::mouseClick(d->cmd[0], Qt::LeftButton);
     p_->charger("frmExercice");  // loaded, never shown
@@ -287,7 +297,7 @@ TEST_F(Principal, FermerLaFenêtrePrincipaleAvecDesDialoguesOuvertsNeDemandeRien
 }
 
 TEST_F(Principal, QuitterTermineLeProgramme) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   FenêtreDébut* d = démarrer();
   QTest::mouseClick(d->cmd[4], Qt::LeftButton);
   p_->montrer("frmConjug");
@@ -303,7 +313,7 @@ TEST_F(Principal, QuitterTermineLeProgramme) {
 }
 
 TEST_F(Principal, UnElèveParDéfautQuiNePeutÊtreÉcritEstSignalé) {
-  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  élèveParDéfaut("CM1", "Léa");
   démarrer();
   ASSERT_TRUE(QFile::remove("DEFAUT.txt"));
   ASSERT_TRUE(QDir().mkdir("DEFAUT.txt"));

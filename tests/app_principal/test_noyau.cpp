@@ -202,7 +202,31 @@ TEST_F(Noyau, LOutilÉcritLEmpreinteDuNouveauMotDePasse) {
   EXPECT_FALSE(octets("REGLAGES.txt").contains("NOUVEAU1"));
 }
 
+// The tool says where it wrote, and warns when the folder holds no verb
+// list: it is then most likely not the data folder.
+TEST_F(Noyau, LOutilDitOùIlÉcritEtPrévientHorsDuDossierDesDonnées) {
+  auto lancer = [] {
+    QProcess outil;
+    outil.start(OUTIL_MOTDEPASSE, {});
+    outil.write("NOUVEAU1\nNOUVEAU1\n");
+    outil.closeWriteChannel();
+    EXPECT_TRUE(outil.waitForFinished(60000));
+    EXPECT_EQ(outil.exitCode(), 0);
+    return QString::fromUtf8(outil.readAllStandardError());
+  };
+  const QString dossier = QDir::currentPath();
+  const QString écrit = "Le nouveau mot de passe est enregistré dans " + dossier + "/REGLAGES.txt.\n";
+  EXPECT_EQ(lancer(), "Attention : le dossier " + dossier +
+                          " ne contient aucune liste de verbes (conjug_vb_*.txt) ; ce n'est sans doute pas le dossier "
+                          "des données de Tempira.\n" +
+                          écrit);
+  EXPECT_EQ(motdepasse::vérifier("NOUVEAU1", "REGLAGES.txt"), motdepasse::Vérification::Bon);
+  écrire("conjug_vb_a.txt", {"aimer"});
+  EXPECT_EQ(lancer(), écrit);
+}
+
 TEST_F(Noyau, LOutilQuiNePeutÉcrireLeDitEtGardeLAncienFichier) {
+  écrire("conjug_vb_a.txt", {"aimer"});  // a data folder
   ASSERT_TRUE(motdepasse::enregistrer("ANCIEN11", "REGLAGES.txt"));
   const QByteArray avant = octets("REGLAGES.txt");
   QProcess outil;

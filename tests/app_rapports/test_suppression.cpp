@@ -11,11 +11,18 @@
 
 namespace {
 
-const QString kConfirmClasse =
+// The confirmations say all that the commands do.
+const QString kConfirmClasseSansListe =
     QStringLiteral("Voulez-vous réellement effacer les résultats de tous les élèves de cette classe ?");
+const QString kConfirmClasse = QStringLiteral(
+    "Voulez-vous réellement effacer les résultats de tous les élèves de la classe CM1, effacer la liste de ses "
+    "élèves et retirer CM1 de la liste des classes ?");
 QString confirmElève(const QString& nom) {
-  return QStringLiteral("Voulez-vous réellement effacer les résultats de ") + nom + QStringLiteral(" ?");
+  return QStringLiteral("Voulez-vous réellement effacer les résultats de ") + nom + QStringLiteral(" et retirer ") +
+         nom + QStringLiteral(" de la liste des élèves de la classe CM1 ?");
 }
+const QString kEtLaClasse =
+    QStringLiteral("\nLa classe CM1 n'aura plus d'élève : elle sera aussi retirée de la liste des classes.");
 
 // The current folder made read-only while the object lives.
 class DossierEnLecture {
@@ -30,6 +37,26 @@ class DossierEnLecture {
     return false;
   }
 };
+
+// Runs the command in a folder where every user may write but each may
+// delete only their own files, the file named being another user's. Gives
+// the reason why it cannot run here, or nothing once it ran.
+QString exécuterSansPouvoirSupprimer(Programme& programme, const char* fichier, const char* commande) {
+  if (geteuid() != 0) return QStringLiteral("il faut être root pour donner les fichiers à un autre utilisateur");
+  EXPECT_EQ(chown(".", 4242, 4242), 0);
+  EXPECT_EQ(chmod(".", 01777), 0);
+  EXPECT_EQ(chown(fichier, 4243, 4243), 0);
+  QString raison;
+  {
+    SansPasseDroits droits;
+    if (droits.efficace())
+      programme.exécuter(commande);
+    else
+      raison = QStringLiteral("les droits du superutilisateur ne peuvent être retirés ici");
+  }
+  chmod(".", 0755);
+  return raison;
+}
 
 }  // namespace
 
@@ -162,7 +189,7 @@ TEST_F(SuppressionElève, UnFichierQuiNePeutEtreSuppriméArrêteLaCommande) {
   écrire("Léa.txt", {r1, ""});
   choisir("CM1", "Léa");
   if (!exécuterEnLecture("mnuSupRésultElevChoisi")) GTEST_SKIP() << "le dossier reste inscriptible ici";
-  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa") + kEtLaClasse),
                                               erreurVue("Le fichier Léa.txt n'a pas pu être supprimé !")}));
   EXPECT_EQ(octets("Léa.txt"), cp1252({r1, ""}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Léa"}));
@@ -198,6 +225,44 @@ TEST_F(SuppressionElève, UneListeIlliseArrêteLaCommande) {
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
                                               erreurVue("Le fichier ELEVESCM1.txt n'a pas pu être lu !")}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Anne", "Léa"}));
+}
+
+// What the confirmation names follows the lists as they stand: the pupil's
+// place on the list when the pupil is there, the class when it loses its last
+// pupil and is on the class list.
+TEST_F(SuppressionElève, LaConfirmationDitToutCeQueFaitLaCommande) {
+  const QString effacer = QStringLiteral("Voulez-vous réellement effacer les résultats de Léa");
+  const QString retirer = QStringLiteral(" et retirer Léa de la liste des élèves de la classe CM1 ?");
+  struct Cas {
+    QStringList classes, élèves;  // no file when empty
+    QString confirmation;
+  };
+  for (const Cas& c : {Cas{{"CM1"}, {"Anne", "Léa"}, effacer + retirer},
+                       Cas{{"CE2", "CM1"}, {"Léa"}, effacer + retirer + kEtLaClasse},
+                       Cas{{"CE2"}, {"Léa"}, effacer + retirer},  // the class is not on the class list
+                       Cas{{"CM1"}, {"Anne"}, effacer + " ?"},
+                       Cas{{"CM1"}, {}, effacer + " ?"}}) {
+    SCOPED_TRACE(c.élèves.join('|').toStdString());
+    QFile::remove("CLASSES.txt");
+    QFile::remove("ELEVESCM1.txt");
+    if (!c.classes.isEmpty()) écrire("CLASSES.txt", c.classes);
+    if (!c.élèves.isEmpty()) écrire("ELEVESCM1.txt", c.élèves);
+    const QByteArray avant = octets("ELEVESCM1.txt");
+    choisir("CM1", "Léa");
+    f.messages.vus.clear();
+    f.messages.réponses = {Réponse::Annuler};
+    programme.exécuter("mnuSupRésultElevChoisi");
+    EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(c.confirmation)}));
+    EXPECT_EQ(octets("ELEVESCM1.txt"), avant);
+  }
+  // An empty pupil list is deleted by the rewrite, and the class goes.
+  écrire("CLASSES.txt", {"CM1"});
+  écrireOctets("ELEVESCM1.txt", "");
+  choisir("CM1", "Léa");
+  f.messages.vus.clear();
+  programme.exécuter("mnuSupRésultElevChoisi");
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(effacer + " ?" + kEtLaClasse)}));
+  EXPECT_FALSE(existe("CLASSES.txt"));
 }
 
 class SuppressionClasse : public BancRapports {
@@ -276,7 +341,7 @@ TEST_F(SuppressionClasse, SansListeDElèvesLaClasseResteMaisPasLElève) {
   écrire("Léa.txt", {r1, ""});
   choisir("CM1", "Léa");
   programme.exécuter("mnuSuppRésultatsElèves");
-  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasse)}));
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasseSansListe)}));
   EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name), (QStringList{"CLASSES.txt", "Léa.txt"}));
   EXPECT_EQ(début.lblClasse.text(), "CM1");
   EXPECT_EQ(début.lblNomElève.text(), "");
@@ -292,16 +357,8 @@ TEST_F(SuppressionClasse, UnEchecArrêteAvantLaSuppressionSuivante) {
   écrire("Paul.txt", {r1, ""});
   écrire("Zoé.txt", {r1, ""});
   choisir("CM1", "Léa");
-  if (geteuid() != 0) GTEST_SKIP() << "il faut être root pour donner les fichiers à un autre utilisateur";
-  ASSERT_EQ(chown(".", 4242, 4242), 0);
-  ASSERT_EQ(chmod(".", 01777), 0);
-  ASSERT_EQ(chown("Paul.txt", 4243, 4243), 0);
-  {
-    SansPasseDroits droits;
-    if (!droits.efficace()) GTEST_SKIP() << "les droits du superutilisateur ne peuvent être retirés ici";
-    programme.exécuter("mnuSuppRésultatsElèves");
-  }
-  chmod(".", 0755);
+  const QString raison = exécuterSansPouvoirSupprimer(programme, "Paul.txt", "mnuSuppRésultatsElèves");
+  if (!raison.isEmpty()) GTEST_SKIP() << raison.toStdString();
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasse),
                                               erreurVue("Le fichier Paul.txt n'a pas pu être supprimé !")}));
   EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name),
@@ -311,6 +368,116 @@ TEST_F(SuppressionClasse, UnEchecArrêteAvantLaSuppressionSuivante) {
   EXPECT_EQ(début.lblClasse.text(), "CM1");
   EXPECT_EQ(début.lblNomElève.text(), "");
   EXPECT_FALSE(boutonsTemps());
+}
+
+TEST_F(SuppressionClasse, LaConfirmationDitQueLaClasseEtSaListePartent) {
+  struct Cas {
+    bool listée;  // CM1 on the class list
+    QString confirmation;
+  };
+  for (const Cas& c :
+       {Cas{true, kConfirmClasse},
+        Cas{false, "Voulez-vous réellement effacer les résultats de tous les élèves de la classe CM1 et la liste de "
+                   "ses élèves ?"}}) {
+    écrire("CLASSES.txt", {c.listée ? "CM1" : "CE2"});
+    écrire("ELEVESCM1.txt", {"Léa"});
+    choisir("CM1", "Léa");
+    f.messages.vus.clear();
+    f.messages.réponses = {Réponse::Annuler};
+    programme.exécuter("mnuSuppRésultatsElèves");
+    EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(c.confirmation)}));
+  }
+}
+
+// The default pupil goes with the pupil or the class it names, and only then.
+class SuppressionDéfaut : public BancRapports {
+ protected:
+  void SetUp() override {
+    BancRapports::SetUp();
+    écrireListes();
+  }
+  static void écrireListes() {
+    écrire("CLASSES.txt", {"CM1", "CM2"});
+    écrire("ELEVESCM1.txt", {"Léa", "Zoé"});
+    écrire("ELEVESCM2.txt", {"Léa", "Paul"});
+  }
+};
+
+TEST_F(SuppressionDéfaut, LElèveSupprimé) {
+  struct Cas {
+    QStringList défaut;
+    bool enlevé;
+  };
+  for (const Cas& c : {Cas{{"CM1", "Léa"}, true}, Cas{{"CM1", "Zoé"}, false}, Cas{{"CM2", "Léa"}, false},
+                       Cas{{"CM1", ""}, false}, Cas{{"CM1", "Léa "}, false}}) {
+    SCOPED_TRACE(c.défaut.join('|').toStdString());
+    écrireListes();
+    écrire("DEFAUT.txt", c.défaut);
+    choisir("CM1", "Léa");
+    programme.exécuter("mnuSupRésultElevChoisi");
+    EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Zoé"}));
+    EXPECT_EQ(existe("DEFAUT.txt"), !c.enlevé);
+    EXPECT_EQ(f.messages.vus.size(), 1);
+    f.messages.vus.clear();
+  }
+}
+
+TEST_F(SuppressionDéfaut, LeDernierElèveEmporteLaClasseEtSonDéfaut) {
+  for (const QString& élève : {QStringLiteral("Paul"), QStringLiteral("")}) {
+    SCOPED_TRACE(élève.toStdString());
+    écrire("ELEVESCM2.txt", {"Paul"});
+    écrire("DEFAUT.txt", {"CM2", élève});
+    choisir("CM2", "Paul");
+    programme.exécuter("mnuSupRésultElevChoisi");
+    EXPECT_FALSE(existe("ELEVESCM2.txt"));
+    EXPECT_FALSE(existe("DEFAUT.txt"));
+  }
+}
+
+TEST_F(SuppressionDéfaut, LaClasseSupprimée) {
+  for (const QStringList& défaut : {QStringList{"CM1", "Zoé"}, QStringList{"CM1", ""}}) {
+    écrire("ELEVESCM1.txt", {"Léa", "Zoé"});
+    écrire("DEFAUT.txt", défaut);
+    choisir("CM1", "");
+    programme.exécuter("mnuSuppRésultatsElèves");
+    EXPECT_FALSE(existe("ELEVESCM1.txt"));
+    EXPECT_FALSE(existe("DEFAUT.txt")) << défaut.join('|').toStdString();
+  }
+  // Another class's default stays.
+  écrire("DEFAUT.txt", {"CM2", "Léa"});
+  écrire("CLASSES.txt", {"CM1", "CM2"});
+  écrire("ELEVESCM1.txt", {"Léa"});
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(octets("DEFAUT.txt"), cp1252({"CM2", "Léa"}));
+}
+
+TEST_F(SuppressionDéfaut, RienNEstEnlevéQuandLaCommandeNAboutitPas) {
+  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  // Cancelled.
+  choisir("CM1", "Léa");
+  f.messages.réponses = {Réponse::Annuler, Réponse::Annuler};
+  programme.exécuter("mnuSupRésultElevChoisi");
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(octets("DEFAUT.txt"), cp1252({"CM1", "Léa"}));
+  // A class without a pupil list deletes nothing, and keeps its default.
+  QFile::remove("ELEVESCM1.txt");
+  choisir("CM1", "Léa");
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(octets("DEFAUT.txt"), cp1252({"CM1", "Léa"}));
+}
+
+TEST_F(SuppressionDéfaut, UnDéfautQuiNePeutÊtreEnlevéEstSignalé) {
+  // The pupil's files can go, the default cannot.
+  écrire("DEFAUT.txt", {"CM1", "Léa"});
+  choisir("CM1", "Léa");
+  const QString raison = exécuterSansPouvoirSupprimer(programme, "DEFAUT.txt", "mnuSupRésultElevChoisi");
+  if (!raison.isEmpty()) GTEST_SKIP() << raison.toStdString();
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
+                                              erreurVue("L'élève par défaut n'a pas pu être enlevé !")}));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Zoé"}));
+  EXPECT_EQ(début.lblNomElève.text(), "");
 }
 
 class RéécrireSans : public DossierTest {};

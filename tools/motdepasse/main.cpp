@@ -1,8 +1,11 @@
 // Sets a new teacher password: run it in the data folder; it reads the new
 // password twice (without echo on a terminal, or two lines from a pipe) and
-// writes its salted hash into REGLAGES.txt of the current folder. The
-// password itself is never written or shown.
+// writes its salted hash into REGLAGES.txt of the current folder, whose full
+// path it then gives. It warns first when the folder holds no verb list, as a
+// folder that is not the program's data folder. The password itself is never
+// written or shown.
 #include <QCoreApplication>
+#include <QDir>
 #include <QString>
 #include <cstdio>
 #include <iostream>
@@ -34,10 +37,21 @@ bool lireLigne(const char* invite, std::string& ligne) {
   return lu;
 }
 
+// The data folder holds the delivered verb lists.
+bool dossierDeDonnées(const QDir& dossier) {
+  return !dossier.entryList({QStringLiteral("conjug_vb_*.txt"), QStringLiteral("verbes_non_conj.txt")}, QDir::Files)
+              .isEmpty();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
+  const QDir ici = QDir::current();
+  if (!dossierDeDonnées(ici))
+    std::cerr << "Attention : le dossier " << ici.absolutePath().toStdString()
+              << " ne contient aucune liste de verbes (conjug_vb_*.txt) ; ce n'est sans doute pas le dossier des "
+                 "données de Tempira.\n";
   std::string premier, second;
   if (!lireLigne("Nouveau mot de passe : ", premier) || !lireLigne("Retapez-le : ", second)) {
     std::cerr << "Aucun mot de passe lu.\n";
@@ -55,6 +69,7 @@ int main(int argc, char* argv[]) {
     std::cerr << "Le fichier " << garde::kFichierRéglages.toStdString() << " n'a pas pu être écrit.\n";
     return 1;
   }
-  std::cerr << "Le nouveau mot de passe est enregistré dans " << garde::kFichierRéglages.toStdString() << ".\n";
+  std::cerr << "Le nouveau mot de passe est enregistré dans "
+            << ici.absoluteFilePath(garde::kFichierRéglages).toStdString() << ".\n";
   return 0;
 }
