@@ -125,7 +125,7 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
   copierEnGardant(é.Initiale, QStringView(inf).left(1));
   static const QSet<QString> hMuets(MotsHMuet().begin(), MotsHMuet().end());
   const bool élision = (!é.Initiale.isEmpty() && kVoyellesÉlision.contains(é.Initiale)) || hMuets.contains(inf);
-  é.PronomJe = élision ? QStringLiteral("j' ") : QStringLiteral("je ");
+  é.PronomJe = élision ? QStringLiteral("j'") : QStringLiteral("je ");
 
   if (inf == u"aller") {
     ConjuguerAller(é);

@@ -22,7 +22,7 @@ struct EnTêteConjug {
   bool cmdVerbeVisible = true;
 };
 
-// Infinitives beginning with a mute h, which take "j' ".
+// Infinitives beginning with a mute h, which take "j'".
 const QStringList& MotsHMuet();
 
 // Infinitives that end like a verb but get no table: every box stays empty,

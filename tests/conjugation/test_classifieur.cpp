@@ -97,11 +97,11 @@ TEST(Classifieur, PronomJeÉlisionEtHMuet) {
     const char* pronom;
   };
   const Cas cas[] = {
-      {"aimer", "j' "}, {"écouter", "j' "}, {"user", "j' "}, {"yodler", "j' "},
-      {"ôter", "j' "}, {"œuvrer", "j' "}, {"âner", "j' "}, {"îler", "j' "},
-      {"habiter", "j' "}, {"habituer", "j' "}, {"herbager", "j' "}, {"honorer", "j' "},
-      {"horrifier", "j' "}, {"hypothéquer", "j' "}, {"humer", "j' "}, {"historier", "j' "},
-      {"horodater", "j' "}, {"hameçonner", "j' "}, {"halener", "j' "},
+      {"aimer", "j'"}, {"écouter", "j'"}, {"user", "j'"}, {"yodler", "j'"},
+      {"ôter", "j'"}, {"œuvrer", "j'"}, {"âner", "j'"}, {"îler", "j'"},
+      {"habiter", "j'"}, {"habituer", "j'"}, {"herbager", "j'"}, {"honorer", "j'"},
+      {"horrifier", "j'"}, {"hypothéquer", "j'"}, {"humer", "j'"}, {"historier", "j'"},
+      {"horodater", "j'"}, {"hameçonner", "j'"}, {"halener", "j'"},
       {"hacher", "je "}, {"hennir", "je "}, {"hiérarchiser", "je "}, {"hypothèquer", "je "},
       {"haïr", "je "}, {"finir", "je "}, {"bouger", "je "},
   };
@@ -109,7 +109,6 @@ TEST(Classifieur, PronomJeÉlisionEtHMuet) {
     ÉtatConjugaison é;
     ouvrirSur(QString::fromUtf8(c.mot), é);
     EXPECT_EQ(é.PronomJe, QString::fromUtf8(c.pronom)) << c.mot;
-    EXPECT_EQ(é.PronomJe.size(), 3);
   }
   EXPECT_FALSE(MotsHMuet().contains("hennir"));
   EXPECT_FALSE(MotsHMuet().contains("hiérarchiser"));
@@ -221,7 +220,7 @@ TEST(Classifieur, LesTaillesDUneTablePrécédenteRestent) {
   EXPECT_EQ(é.RTB[6].taille, 11);
   EXPECT_EQ(é.RTB[7].taille, 11);
   EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
-            "RTB1 12\nj' enrich[is]\ntu enrich[is]\nil, elle, on enrich[it]\nnous enrich[issons]\n"
+            "RTB1 12\nj'enrich[is]\ntu enrich[is]\nil, elle, on enrich[it]\nnous enrich[issons]\n"
             "vous enrich[issez]\nils, elles enrich[issent]\n");
   EXPECT_FALSE(o.enTête.lblVpronVisible || o.enTête.label1Visible || o.enTête.lblVerbeVisible);
 }
@@ -249,7 +248,7 @@ TEST(TaillesAprèsUneTablePronominale, ChaqueModèleNeRègleQueSesBoîtes) {
   é = aprèsBouton("s'entrehaïr");
   EXPECT_EQ(é.Infinitif, "entrehaïr");
   EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
-            "RTB1 12\nj' entreha[is]\ntu entreha[is]\nil, elle, on entreha[it]\nnous entreha[ïssons]\n"
+            "RTB1 12\nj'entreha[is]\ntu entreha[is]\nil, elle, on entreha[it]\nnous entreha[ïssons]\n"
             "vous entreha[ïssez]\nils, elles entreha[ïssent]\n");
 }
 
@@ -343,9 +342,9 @@ TEST(Aiguilleur, EnfuirEtRebouillirOntLeursModèles) {
   const ÉtatConjugaison é = aprèsBouton("s'enfuir");
   EXPECT_EQ(é.Infinitif, "enfuir");
   EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
-            "RTB1 12\nj' enfui[s]\ntu enfui[s]\nil, elle, on enfui[t]\nnous enfuy[ons]\n"
+            "RTB1 12\nj'enfui[s]\ntu enfui[s]\nil, elle, on enfui[t]\nnous enfuy[ons]\n"
             "vous enfuy[ez]\nils, elles enfui[ent]\n");
   EXPECT_EQ(notationBoîte(é.RTB[9], 10).toStdString(),
-            "RTB10 12\nque j' enfui[e]\nque tu enfui[es]\nqu'il, elle, on enfui[e]\nque nous enfuy[ions]\n"
+            "RTB10 12\nque j'enfui[e]\nque tu enfui[es]\nqu'il, elle, on enfui[e]\nque nous enfuy[ions]\n"
             "que vous enfuy[iez]\nqu'ils, elles enfui[ent]\n");
 }
