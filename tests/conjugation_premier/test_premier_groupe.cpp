@@ -266,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Wrong forms of the delivered lists, mended as the decided mends above: a
 // sounded u after g keeps the é (je régule, je déguste); tweet keeps its
 // single t; the mute e of clamecer, liserer and receper takes è like sevrer;
-// aciseler follows ciseler and préacheter acheter.
+// aciseler follows ciseler and préacheter acheter; the hard g of jogger
+// takes no e before a and o, the soft g of badger does.
 INSTANTIATE_TEST_SUITE_P(
     ListesLivrées, Table,
     ::testing::Values(
@@ -282,7 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"liserer", "je ", "lisèr", "liser", "liser", "lisèr{er}", A, 11},
         Cas{"receper", "je ", "recèp", "recep", "recep", "recèp{er}", A, 11},
         Cas{"aciseler", "j'", "acisèl", "acisel", "acisel", "acisèl{er}", A, 11},
-        Cas{"préacheter", "je ", "préachèt", "préachet", "préachet", "préachèt{er}", A, 10, kFinsAcheter}),
+        Cas{"préacheter", "je ", "préachèt", "préachet", "préachet", "préachèt{er}", A, 10, kFinsAcheter},
+        Cas{"jogger", "je ", "jogg", "jogg", "jogg", "jogg{er}", A, 11},
+        Cas{"badger", "je ", "badg", "badg", "badg⟨e⟩", "badg{er}", A, 11}),
     nom<Cas>);
 
 // "j'" before every vowel, accented ones and œ included, and before a mute h;
