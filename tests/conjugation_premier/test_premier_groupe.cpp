@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // "j'" before every vowel, accented ones and œ included, and before a mute h;
 // "je " before an aspirated h. Inside the boxes the first person follows the
-// classifier's choice; the compound tenses write j'or je of their own.
+// classifier's choice; the compound tenses write "j'" or "je " of their own.
 INSTANTIATE_TEST_SUITE_P(
     Élision, Table,
     ::testing::Values(Cas{"ôter", "j'", "ôt", "ôt", "ôt", "ôt{er}", A, 11},
