@@ -4,6 +4,7 @@
 
 #include "Aiguilleur.h"
 #include "Ecritures.h"
+#include "FichierTexte.h"
 #include "Modeles.h"
 #include "RemiseInfinitif.h"
 
@@ -37,12 +38,20 @@ const QStringList& VerbesSansTable() {
       // forms are not those of the model their ending leads to.
       "advenir", "avenir", "bienvenir", "bruire", "raire", "occire", "sourdre", "poindre", "ardre",
       "forfaire", "stupéfaire", "malfaire", "méfaire",
-      // accroire lives only in "faire accroire", ensuivre only as s'ensuivre.
-      "accroire", "ensuivre",
+      // accroire lives only in "faire accroire".
+      "accroire",
       // Words of the lists that are no verbs in use.
       "adire", "abscondre", "tréfondre", "racabouillir",
   };
   return mots;
+}
+
+const QSet<QString>& VerbesPronominauxSeuls() {
+  static const QSet<QString> verbes = [] {
+    const auto lignes = fichier::lireLignes(QStringLiteral(":/conjugaison/verbes_pronominaux.txt"));
+    return lignes ? QSet<QString>(lignes->begin(), lignes->end()) : QSet<QString>();
+  }();
+  return verbes;
 }
 
 namespace {
@@ -60,6 +69,26 @@ QString sansBlancs(const QString& s) {
 
 bool estVerbe(const QString& mot) {
   return mot.endsWith(u"er") || mot.endsWith(u"ir") || mot.endsWith(u"re") || mot.endsWith(u"haïr");
+}
+
+const QSet<QString>& hMuets() {
+  static const QSet<QString> mots(MotsHMuet().begin(), MotsHMuet().end());
+  return mots;
+}
+
+// "je" and "me", "te", "se" are elided before a vowel and a mute h.
+bool élidé(const QString& mot) {
+  return (!mot.isEmpty() && kVoyellesÉlision.contains(mot[0])) || hMuets().contains(mot);
+}
+
+bool pronominal(const QString& mot) { return mot.startsWith(u"se ") || mot.startsWith(u"s'"); }
+
+// The plain verb of a pronominal input: what follows "se " or "s'", and
+// "s'en " (s'en aller: aller).
+QString verbeNu(const QString& mot) {
+  if (mot.startsWith(u"se ")) return mot.mid(3);
+  if (mot.startsWith(u"s'en ")) return mot.mid(5);
+  return mot.mid(2);
 }
 
 void messageNonVerbe(ÉtatConjugaison& é) {
@@ -94,28 +123,34 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
   for (Boîte& b : é.RTB) b.vider();
 
   é.Infinitif = remise::apostropheDroite(sansBlancs(h.lblInfinitif).toLower());
+  static const QSet<QString> sansTable(VerbesSansTable().begin(), VerbesSansTable().end());
+  // A verb that exists only as a pronominal verb takes its pronoun when it
+  // is typed without it (souvenir: se souvenir, abstenir: s'abstenir).
+  const bool pronominalSeul = pronominal(é.Infinitif) ? VerbesPronominauxSeuls().contains(verbeNu(é.Infinitif))
+                                                      : VerbesPronominauxSeuls().contains(é.Infinitif);
+  if (pronominalSeul && !pronominal(é.Infinitif) && !sansTable.contains(é.Infinitif))
+    é.Infinitif.prepend(élidé(é.Infinitif) ? QStringLiteral("s'") : QStringLiteral("se "));
   const QString& inf = é.Infinitif;
 
-  if (!estVerbe(inf)) {
+  // s'amuïr is a verb of the lists, though it does not end like one.
+  if (!estVerbe(inf) && !(pronominalSeul && pronominal(inf))) {
     h.lblVpronVisible = h.label1Visible = h.label2Visible = h.cmdVerbeVisible = false;
     messageNonVerbe(é);
     return;
   }
 
-  if (inf.startsWith(u"se ") || inf.startsWith(u"s'")) {
+  if (pronominal(inf)) {
     h.lblVpron = inf;
     h.lblVerbeVisible = false;
+    é.VerbeNu = verbeNu(inf);
+    h.cmdVerbe = é.VerbeNu;
+    // The bare verb of a pronominal-only verb has no table to offer.
+    if (pronominalSeul) h.label2Visible = h.cmdVerbeVisible = false;
     if (inf.startsWith(u"se ")) {
       h.lblInfinitif = QStringLiteral("se lever");
-      é.VerbeNu = inf.mid(3);
-      h.cmdVerbe = é.VerbeNu;
       ConjuguerSeLever(é);
     } else {
       h.lblInfinitif = QStringLiteral("s'élever");
-      é.VerbeNu = inf.mid(2);
-      // s'en aller: the plain verb is aller.
-      if (é.VerbeNu.startsWith(u"en ")) é.VerbeNu = é.VerbeNu.mid(3);
-      h.cmdVerbe = é.VerbeNu;
       ConjuguerSÉlever(é);
     }
     return;
@@ -123,9 +158,7 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
 
   h.lblVpronVisible = h.label1Visible = h.label2Visible = h.cmdVerbeVisible = false;
   copierEnGardant(é.Initiale, QStringView(inf).left(1));
-  static const QSet<QString> hMuets(MotsHMuet().begin(), MotsHMuet().end());
-  const bool élision = (!é.Initiale.isEmpty() && kVoyellesÉlision.contains(é.Initiale)) || hMuets.contains(inf);
-  é.PronomJe = élision ? QStringLiteral("j' ") : QStringLiteral("je ");
+  é.PronomJe = élidé(inf) ? QStringLiteral("j'") : QStringLiteral("je ");
 
   if (inf == u"aller") {
     ConjuguerAller(é);
@@ -146,7 +179,6 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
     ConjuguerPremierGroupe(é);
     return;
   }
-  static const QSet<QString> sansTable(VerbesSansTable().begin(), VerbesSansTable().end());
   if (sansTable.contains(inf)) return;
   if (testTroisièmeGroupe(inf)) {
     AiguillerTroisièmeGroupe(é);

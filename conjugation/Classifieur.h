@@ -3,6 +3,7 @@
 // rejects what is not a verb, recognises pronominal input, sets the
 // conjugation state and the header, and has exactly one model (or the
 // router) write the boxes.
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,12 +23,18 @@ struct EnTêteConjug {
   bool cmdVerbeVisible = true;
 };
 
-// Infinitives beginning with a mute h, which take "j' ".
+// Infinitives beginning with a mute h, which take "j'".
 const QStringList& MotsHMuet();
 
 // Infinitives that end like a verb but get no table: every box stays empty,
 // and "verbes_non_conj.txt" names them.
 const QStringList& VerbesSansTable();
+
+// The verbs that exist only as pronominal verbs (souvenir for se souvenir,
+// abstenir for s'abstenir): such a verb typed without its pronoun is
+// conjugated as if it had been typed with it, and the header offers no button
+// to the bare verb, which has no table of its own.
+const QSet<QString>& VerbesPronominauxSeuls();
 
 // Whether the input (cleaned) goes to the third-group router.
 bool testTroisièmeGroupe(const QString& infinitif);

@@ -67,12 +67,12 @@ using Préfixes = std::array<QString, 6>;
 
 const Préfixes kSimplesJe = {QStringLiteral("je "), QStringLiteral("tu "), QStringLiteral("il, elle, on "),
                              QStringLiteral("nous "), QStringLiteral("vous "), QStringLiteral("ils, elles ")};
-const Préfixes kSimplesJ = {QStringLiteral("j' "), kSimplesJe[1], kSimplesJe[2],
+const Préfixes kSimplesJ = {QStringLiteral("j'"), kSimplesJe[1], kSimplesJe[2],
                             kSimplesJe[3], kSimplesJe[4], kSimplesJe[5]};
 const Préfixes kSubjonctifJe = {QStringLiteral("que je "),   QStringLiteral("que tu "),
                                 QStringLiteral("qu'il, elle, on "), QStringLiteral("que nous "),
                                 QStringLiteral("que vous "), QStringLiteral("qu'ils, elles ")};
-const Préfixes kSubjonctifJ = {QStringLiteral("que j' "), kSubjonctifJe[1], kSubjonctifJe[2],
+const Préfixes kSubjonctifJ = {QStringLiteral("que j'"), kSubjonctifJe[1], kSubjonctifJe[2],
                                kSubjonctifJe[3], kSubjonctifJe[4], kSubjonctifJe[5]};
 
 // The prefixes of the two usual pronouns are written once; another pronoun

@@ -105,7 +105,7 @@ inline const Terminaisons kPasséSimpleU = statiques({u"us", u"us", u"ut", u"ûm
 inline const Terminaisons kPasséSimpleIn = statiques({u"ins", u"ins", u"int", u"înmes", u"întes", u"inrent"});
 
 // Person prefixes of the simple tenses (RTB1-RTB4, RTB9) and of the
-// subjonctif (RTB10); pronomJe is "je " or "j' ".
+// subjonctif (RTB10); pronomJe is "je " or "j'".
 std::array<QString, 6> préfixesSimples(const QString& pronomJe);
 std::array<QString, 6> préfixesSubjonctif(const QString& pronomJe);
 

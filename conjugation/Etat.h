@@ -12,7 +12,7 @@
 struct ÉtatConjugaison {
   QString Infinitif;
   QString Initiale;
-  QString PronomJe;  // "je " or "j' ", always three characters
+  QString PronomJe;  // "je ", or "j'" with no blank before the form
   QString Radical;
   QString Terminaison;
   QString FinParticipe;

@@ -190,7 +190,9 @@ void ConjuguerPremierGroupe(ÉtatConjugaison& é) {
   r.fort = é.RadicalFort;
   r.simple = é.Radical;
   r.ao = é.RadicalAO;
-  if (é.Radical.endsWith(u'g')) r.e = kE;
+  // The e keeps a g soft before a and o; after gg the g is hard (nous
+  // joggons, je joggais).
+  if (é.Radical.endsWith(u'g') && !é.Radical.endsWith(u"gg")) r.e = kE;
   r.futur = futur;
   r.marqueur = marqueur;
   Disposition d;

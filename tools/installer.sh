@@ -8,6 +8,7 @@ paquets=(
   libsdl2-dev libgtest-dev libgmock-dev
   fonts-liberation
   poppler-utils printer-driver-cups-pdf cups-client
+  python3 hunspell-fr-comprehensive
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -18,9 +18,10 @@ std::optional<bool> dansLaListe(const QString& fichierListe, const QString& verb
   return lignes->contains(verbe);
 }
 
-// The plain verb of a pronominal text, or the text itself.
+// The plain verb of a pronominal text (aller for "s'en aller"), or the text
+// itself.
 QString verbeNu(const QString& verbe) {
-  for (const QString& préfixe : {QStringLiteral("se "), QStringLiteral("s'")}) {
+  for (const QString& préfixe : {QStringLiteral("se "), QStringLiteral("s'en "), QStringLiteral("s'")}) {
     if (verbe.startsWith(préfixe) && verbe.size() > préfixe.size()) return verbe.mid(préfixe.size());
   }
   return verbe;

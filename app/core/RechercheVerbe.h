@@ -25,7 +25,8 @@ QString fichierVerbesConnus(QChar initiale);
 bool estExclu(const QString& verbe);
 
 // False when the list of the text's initial exists and does not hold it. A
-// pronominal text ("se laver", "s'asseoir") is looked up by its plain verb.
+// pronominal text ("se laver", "s'asseoir", "s'en aller") is looked up by its
+// plain verb.
 bool estConnu(const QString& verbe);
 
 // The verdict on an already lower-cased, non-empty text: the exclusion check

@@ -36,12 +36,9 @@ void ConjuguerAsseoir(ÉtatConjugaison& é) {
   const QString& b = é.Radical;
   const QString ie = b + "ie", ié = b + "ié", ey = b + "ey", oi = b + "oi", oy = b + "oy";
 
-  // Présent: the third person plural gives the oi form first.
   é.boîte(1).taille = inf == "rasseoir" ? 10 : 11;
-  Six présentE = formes(radicaux(ie, ey, ey), {"ds", "ds", "d", "ons", "ez", "ent"});
-  Six présentO = formes(radicaux(oi, oy), kPrésentS);
-  std::swap(présentE[5], présentO[5]);
-  écrireDeux(é.boîte(1), préfixesSimples(é.PronomJe), présentE, présentO);
+  écrireDeux(é.boîte(1), préfixesSimples(é.PronomJe),
+             formes(radicaux(ie, ey, ey), {"ds", "ds", "d", "ons", "ez", "ent"}), formes(radicaux(oi, oy), kPrésentS));
 
   é.boîte(2).taille = 10;
   écrireDeux(é.boîte(2), préfixesSimples(é.PronomJe), formesFutur(ié, "r", kFutur), formesFutur(oi, "r", kFutur));

@@ -1,7 +1,7 @@
 // fuir and enfuir: fui- before a silent ending, fuy- before a sounded one
 // (fuyons, fuyais, que nous fuyions); futur on the whole infinitive; passé
 // simple fuis, fuîmes; participle fui, with avoir. Every stem is taken from
-// the infinitive, so enfuir keeps its prefix (nous enfuyons, que j' enfuie).
+// the infinitive, so enfuir keeps its prefix (nous enfuyons, que j'enfuie).
 #include "Ecritures.h"
 #include "ModelesIr.h"
 

@@ -53,6 +53,10 @@ TEST_F(Conjuguer, VerdictEtRemise) {
            Cas{"s'aimer", "s'aimer\r\n", ""},
            Cas{"S\u2019aimer", "s'aimer\r\n", ""},
            Cas{"se lavez", "", kInconnu},
+           Cas{"S'en aller", "s'en aller\r\n", ""},
+           Cas{"s\u2019en aller", "s'en aller\r\n", ""},
+           Cas{"s'en éclore", "", kExclu},
+           Cas{"s'en allez", "", kInconnu},
            Cas{"\u015dao", "", kInconnu},
        }) {
     SCOPED_TRACE(c.tapé.toStdString());
@@ -65,7 +69,7 @@ TEST_F(Conjuguer, VerdictEtRemise) {
     EXPECT_EQ(démarragesTable(), avant + (c.remis.isEmpty() ? 0 : 1));
     EXPECT_EQ(f_.messages.vus, c.message.isEmpty() ? QList<MessageVu>{} : QList<MessageVu>{erreurVue(c.message)});
   }
-  EXPECT_EQ(f_.saisie.demandes.size(), 17);
+  EXPECT_EQ(f_.saisie.demandes.size(), 21);
   EXPECT_EQ(f_.saisie.demandes.first(),
             (FausseSaisie::Demande{"Tapez l'infinitif du verbe.", "Choix de l'infinitif"}));
 }

@@ -311,7 +311,7 @@ TEST(Verbes, LaListeLivréeDesVerbesNonConjugués) {
   ASSERT_TRUE(octets.endsWith("\r\n"));
   EXPECT_EQ(octets.count("\r\n"), octets.count('\n'));
   const QList<QByteArray> lignes = octets.chopped(2).split('\n');
-  for (const QByteArray& v : {QByteArray("amu\xefr\r"), QByteArray("clore\r"), QByteArray("contrefoutre\r"),
+  for (const QByteArray& v : {QByteArray("accroire\r"), QByteArray("clore\r"), QByteArray("refoutre\r"),
                               QByteArray("d\xe9" "clore\r"), QByteArray("\xe9" "clore\r"), QByteArray("enclore\r"),
                               QByteArray("forclore\r"), QByteArray("foutre\r"), QByteArray("g\xe9sir\r"),
                               QByteArray("ou\xefr\r")})

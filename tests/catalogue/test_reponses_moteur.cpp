@@ -72,15 +72,14 @@ std::optional<QString> ligneDuTableau(const Tableau& t, int temps, int personne)
     if (personne == 1) {
       if (!l.startsWith("que ")) return std::nullopt;
       l = l.mid(4);
-      if (l.startsWith("j' ") || l.startsWith("je ")) return l.mid(3);
+      if (l.startsWith("je ")) return l.mid(3);
       return l.startsWith("j'") ? std::optional(l.mid(2)) : std::nullopt;
     }
     return l.startsWith(kPréfixesSubj[personne - 1]) ? std::optional(l.mid(kPréfixesSubj[personne - 1].size()))
                                                      : std::nullopt;
   }
   if (personne == 1) {
-    // "j' " in the tables built on a stem, "j'" in the fixed ones and before an auxiliary.
-    if (l.startsWith("j' ") || l.startsWith("je ")) return l.mid(3);
+    if (l.startsWith("je ")) return l.mid(3);
     return l.startsWith("j'") ? std::optional(l.mid(2)) : std::nullopt;
   }
   return l.startsWith(kPréfixes[personne - 1]) ? std::optional(l.mid(kPréfixes[personne - 1].size()))
@@ -119,7 +118,7 @@ std::optional<QString> attendu(const QString& infinitif, int temps, int personne
   }
   const QString pronom = kRéfléchis[personne - 1];
   // Elision follows the table's own first person (j' before a vowel or a mute h).
-  const bool élidé = t[0].texte.startsWith("j' ");
+  const bool élidé = t[0].texte.startsWith("j'");
   const bool avantVoyelle = personne == 1 ? élidé : (voyelle(forme->at(0)) && (forme->at(0) != 'h' || élidé));
   if ((personne == 4 || personne == 5) || !avantVoyelle) return pronom + " " + *forme;
   return pronom.left(1) + "'" + *forme;

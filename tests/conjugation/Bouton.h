@@ -2,6 +2,8 @@
 // A pronominal table, then the header's button: the plain verb in the same
 // window, whose boxes keep the pronominal table's sizes where the model sets
 // none.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "Notation.h"
@@ -9,6 +11,7 @@
 inline ÉtatConjugaison aprèsBouton(const char* pronominal) {
   ÉtatConjugaison é;
   Ouverture o = ouvrirSur(QString::fromUtf8(pronominal), é);
+  EXPECT_TRUE(o.enTête.cmdVerbeVisible) << pronominal << " : pas de bouton";
   o.enTête.lblInfinitif = é.VerbeNu;
   AnalyserVerbe(é, o.enTête);
   return é;

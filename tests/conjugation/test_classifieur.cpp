@@ -97,11 +97,11 @@ TEST(Classifieur, PronomJeÉlisionEtHMuet) {
     const char* pronom;
   };
   const Cas cas[] = {
-      {"aimer", "j' "}, {"écouter", "j' "}, {"user", "j' "}, {"yodler", "j' "},
-      {"ôter", "j' "}, {"œuvrer", "j' "}, {"âner", "j' "}, {"îler", "j' "},
-      {"habiter", "j' "}, {"habituer", "j' "}, {"herbager", "j' "}, {"honorer", "j' "},
-      {"horrifier", "j' "}, {"hypothéquer", "j' "}, {"humer", "j' "}, {"historier", "j' "},
-      {"horodater", "j' "}, {"hameçonner", "j' "}, {"halener", "j' "},
+      {"aimer", "j'"}, {"écouter", "j'"}, {"user", "j'"}, {"yodler", "j'"},
+      {"ôter", "j'"}, {"œuvrer", "j'"}, {"âner", "j'"}, {"îler", "j'"},
+      {"habiter", "j'"}, {"habituer", "j'"}, {"herbager", "j'"}, {"honorer", "j'"},
+      {"horrifier", "j'"}, {"hypothéquer", "j'"}, {"humer", "j'"}, {"historier", "j'"},
+      {"horodater", "j'"}, {"hameçonner", "j'"}, {"halener", "j'"},
       {"hacher", "je "}, {"hennir", "je "}, {"hiérarchiser", "je "}, {"hypothèquer", "je "},
       {"haïr", "je "}, {"finir", "je "}, {"bouger", "je "},
   };
@@ -109,7 +109,6 @@ TEST(Classifieur, PronomJeÉlisionEtHMuet) {
     ÉtatConjugaison é;
     ouvrirSur(QString::fromUtf8(c.mot), é);
     EXPECT_EQ(é.PronomJe, QString::fromUtf8(c.pronom)) << c.mot;
-    EXPECT_EQ(é.PronomJe.size(), 3);
   }
   EXPECT_FALSE(MotsHMuet().contains("hennir"));
   EXPECT_FALSE(MotsHMuet().contains("hiérarchiser"));
@@ -138,27 +137,45 @@ TEST(Classifieur, ÉtatEtEnTêteDuCheminOrdinaire) {
   EXPECT_EQ(é.Infinitif, "maudir");
 }
 
+// A pronominal input, or a verb that exists only as a pronominal verb typed
+// without its pronoun ("s'" before a vowel, "se " otherwise): the model
+// table, and the button to the bare verb when that verb has a table.
 TEST(Classifieur, EntréesPronominales) {
   struct Cas {
     const char* entrée;
+    const char* pronominal;
     const char* modèle;
     const char* verbeNu;
+    bool bouton;
   };
   const Cas cas[] = {
-      {"se laver", "se lever", "laver"}, {"s'amuser", "s'élever", "amuser"},
-      {"s'enfuir", "s'élever", "enfuir"}, {"Se Souvenir", "se lever", "souvenir"},
-      {"s'en aller", "s'élever", "aller"}, {"se haïr", "se lever", "haïr"},
+      {"se laver", "se laver", "se lever", "laver", true},
+      {"s'amuser", "s'amuser", "s'élever", "amuser", true},
+      {"s'en aller", "s'en aller", "s'élever", "aller", true},
+      {"se haïr", "se haïr", "se lever", "haïr", true},
+      {"s'enfuir", "s'enfuir", "s'élever", "enfuir", false},
+      {"Se Souvenir", "se souvenir", "se lever", "souvenir", false},
+      {"souvenir", "se souvenir", "se lever", "souvenir", false},
+      {" Abstenir ", "s'abstenir", "s'élever", "abstenir", false},
+      {"méfier", "se méfier", "se lever", "méfier", false},
+      {"entraider", "s'entraider", "s'élever", "entraider", false},
+      {"s'amuïr", "s'amuïr", "s'élever", "amuïr", false},
+      {"amuïr", "s'amuïr", "s'élever", "amuïr", false},
   };
   for (const Cas& c : cas) {
     ÉtatConjugaison é;
     const Ouverture o = ouvrirSur(QString::fromUtf8(c.entrée), é);
-    EXPECT_EQ(o.enTête.lblVpron, QString::fromUtf8(c.entrée).toLower()) << c.entrée;
+    EXPECT_EQ(é.Infinitif, QString::fromUtf8(c.pronominal)) << c.entrée;
+    EXPECT_EQ(o.enTête.lblVpron, QString::fromUtf8(c.pronominal)) << c.entrée;
     EXPECT_EQ(o.enTête.lblInfinitif, QString::fromUtf8(c.modèle)) << c.entrée;
     EXPECT_EQ(é.VerbeNu, QString::fromUtf8(c.verbeNu)) << c.entrée;
     EXPECT_EQ(o.enTête.cmdVerbe, QString::fromUtf8(c.verbeNu)) << c.entrée;
     EXPECT_FALSE(o.enTête.lblVerbeVisible);
-    EXPECT_TRUE(o.enTête.lblVpronVisible && o.enTête.label1Visible && o.enTête.label2Visible &&
-                o.enTête.cmdVerbeVisible);
+    EXPECT_TRUE(o.enTête.lblVpronVisible && o.enTête.label1Visible) << c.entrée;
+    EXPECT_EQ(o.enTête.label2Visible, c.bouton) << c.entrée;
+    EXPECT_EQ(o.enTête.cmdVerbeVisible, c.bouton) << c.entrée;
+    EXPECT_EQ(notationTableau(o.boîtes), notationTableau(conjuguerLigne(QString::fromUtf8(c.pronominal))))
+        << c.entrée;
     EXPECT_FALSE(o.boîtes[0].texte.isEmpty());
   }
 }
@@ -221,7 +238,7 @@ TEST(Classifieur, LesTaillesDUneTablePrécédenteRestent) {
   EXPECT_EQ(é.RTB[6].taille, 11);
   EXPECT_EQ(é.RTB[7].taille, 11);
   EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
-            "RTB1 12\nj' enrich[is]\ntu enrich[is]\nil, elle, on enrich[it]\nnous enrich[issons]\n"
+            "RTB1 12\nj'enrich[is]\ntu enrich[is]\nil, elle, on enrich[it]\nnous enrich[issons]\n"
             "vous enrich[issez]\nils, elles enrich[issent]\n");
   EXPECT_FALSE(o.enTête.lblVpronVisible || o.enTête.label1Visible || o.enTête.lblVerbeVisible);
 }
@@ -246,11 +263,11 @@ TEST(TaillesAprèsUneTablePronominale, ChaqueModèleNeRègleQueSesBoîtes) {
   EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 10, 11, 11, 11, 12, 12, 12}));
   é = aprèsBouton("s'enrichir");
   EXPECT_EQ(tailles(é), (std::vector<double>{12, 12, 12, 12, 10, 11, 11, 11, 12, 12, 12}));
-  é = aprèsBouton("s'entrehaïr");
-  EXPECT_EQ(é.Infinitif, "entrehaïr");
+  é = aprèsBouton("se haïr");
+  EXPECT_EQ(é.Infinitif, "haïr");
   EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
-            "RTB1 12\nj' entreha[is]\ntu entreha[is]\nil, elle, on entreha[it]\nnous entreha[ïssons]\n"
-            "vous entreha[ïssez]\nils, elles entreha[ïssent]\n");
+            "RTB1 12\nje ha[is]\ntu ha[is]\nil, elle, on ha[it]\nnous ha[ïssons]\nvous ha[ïssez]\n"
+            "ils, elles ha[ïssent]\n");
 }
 
 TEST(TaillesAprèsUneTablePronominale, LeTexteNeGardeRienDeLaTablePrécédente) {
@@ -289,13 +306,15 @@ TEST(Classifieur, RepentirDéfaillirFérirIssir) {
 
 // ensuivre lives only as s'ensuivre: its button shows no table of the bare
 // verb, while suivre's button conjugates suivre.
-TEST(Aiguilleur, EnsuivreNeConjugueRienDerrièreSonBouton) {
-  ÉtatConjugaison é = aprèsBouton("s'ensuivre");
-  EXPECT_EQ(é.Infinitif, "ensuivre");
-  for (int i = 0; i < 11; ++i) {
-    EXPECT_TRUE(é.RTB[i].texte.isEmpty()) << "RTB" << i + 1;
-    EXPECT_TRUE(é.RTB[i].couleurs.isEmpty()) << "RTB" << i + 1;
-  }
+// ensuivre lives only as s'ensuivre: typed bare it shows s'ensuivre's table,
+// and neither offers a button to the bare verb.
+TEST(Aiguilleur, EnsuivreNAQueSaFormePronominale) {
+  ÉtatConjugaison é, témoin;
+  const Ouverture nu = ouvrirSur("ensuivre", é);
+  const Ouverture pronominal = ouvrirSur("s'ensuivre", témoin);
+  EXPECT_EQ(é.Infinitif, "s'ensuivre");
+  EXPECT_EQ(notationTableau(nu.boîtes), notationTableau(pronominal.boîtes));
+  EXPECT_FALSE(nu.enTête.cmdVerbeVisible || pronominal.enTête.cmdVerbeVisible);
   é = aprèsBouton("se suivre");
   EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
             "RTB1 12\nje sui[s]\ntu sui[s]\nil, elle, on sui[t]\nnous suiv[ons]\nvous suiv[ez]\nils, elles suiv[ent]\n");
@@ -339,13 +358,4 @@ TEST(Aiguilleur, EnfuirEtRebouillirOntLeursModèles) {
   EXPECT_EQ(entréeDuTest("entr'ouvrir"), "ConjuguerOuvrir");
   EXPECT_EQ(entréeDuTest("rentrouvrir"), "ConjuguerOuvrir");
   EXPECT_EQ(entréeDuTest("reparcourir"), "ConjuguerCourir");
-  // The plain verb of s'enfuir, through the header's button.
-  const ÉtatConjugaison é = aprèsBouton("s'enfuir");
-  EXPECT_EQ(é.Infinitif, "enfuir");
-  EXPECT_EQ(notationBoîte(é.RTB[0], 1).toStdString(),
-            "RTB1 12\nj' enfui[s]\ntu enfui[s]\nil, elle, on enfui[t]\nnous enfuy[ons]\n"
-            "vous enfuy[ez]\nils, elles enfui[ent]\n");
-  EXPECT_EQ(notationBoîte(é.RTB[9], 10).toStdString(),
-            "RTB10 12\nque j' enfui[e]\nque tu enfui[es]\nqu'il, elle, on enfui[e]\nque nous enfuy[ions]\n"
-            "que vous enfuy[iez]\nqu'ils, elles enfui[ent]\n");
 }

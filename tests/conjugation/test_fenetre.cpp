@@ -111,6 +111,18 @@ TEST_F(FenêtreConjugTest, TablePronominaleEtBoutonDuVerbeNu) {
   EXPECT_EQ(affiché(w), dessiné(t));
 }
 
+// A verb that exists only as a pronominal verb, typed bare: its pronominal
+// table, and no button to a bare verb that has none.
+TEST_F(FenêtreConjugTest, VerbePronominalSeulementSansBouton) {
+  for (const char* ligne : {"souvenir", "se souvenir"}) {
+    auto* w = ouvrir(QString::fromUtf8(ligne));
+    EXPECT_EQ(w->lblVpron->text(), "se souvenir") << ligne;
+    EXPECT_EQ(w->lblInfinitif->text(), "se lever") << ligne;
+    EXPECT_EQ(visibles(w), (Visibles{true, true, false, false, false})) << ligne;
+    EXPECT_EQ(affiché(w), attendu("se laver")) << ligne;
+  }
+}
+
 TEST_F(FenêtreConjugTest, NonVerbe) {
   auto* w = ouvrir("Table");
   EXPECT_EQ(w->lblInfinitif->text(), "Table");

@@ -49,19 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
                                "nous ⟨avons⟩ maud[it]\nvous ⟨avez⟩ maud[it]\nils, elles ⟨ont⟩ maud[it]\n\n"},
         CasBoîte{"maudire", 8, "RTB8 11\nj'⟨eus⟩ maud[it]\ntu ⟨eus⟩ maud[it]\nil, elle, on ⟨eut⟩ maud[it]\n"
                                "nous ⟨eûmes⟩ maud[it]\nvous ⟨eûtes⟩ maud[it]\nils, elles ⟨eurent⟩ maud[it]\n\n"},
-        CasBoîte{"avertir", 1, "RTB1 12\nj' avert[is]\ntu avert[is]\nil, elle, on avert[it]\n"
+        CasBoîte{"avertir", 1, "RTB1 12\nj'avert[is]\ntu avert[is]\nil, elle, on avert[it]\n"
                                "nous avert[issons]\nvous avert[issez]\nils, elles avert[issent]\n"},
-        CasBoîte{"avertir", 10, "RTB10 12\nque j' avert[isse]\nque tu avert[isses]\nqu'il, elle, on avert[isse]\n"
+        CasBoîte{"avertir", 10, "RTB10 12\nque j'avert[isse]\nque tu avert[isses]\nqu'il, elle, on avert[isse]\n"
                                 "que nous avert[issions]\nque vous avert[issiez]\nqu'ils, elles avert[issent]\n"},
         CasBoîte{"réfléchir", 6, "RTB6 11\nj'⟨aurai⟩ réfléch[i]\ntu ⟨auras⟩ réfléch[i]\nil, elle, on ⟨aura⟩ réfléch[i]\n"
                                  "nous ⟨aurons⟩ réfléch[i]\nvous ⟨aurez⟩ réfléch[i]\nils, elles ⟨auront⟩ réfléch[i]\n\n"},
         CasBoîte{"rafraîchir", 7, "RTB7 10\nj'⟨avais⟩ rafraîch[i]\ntu ⟨avais⟩ rafraîch[i]\nil, elle, on ⟨avait⟩ rafraîch[i]\n"
                                   "nous ⟨avions⟩ rafraîch[i]\nvous ⟨aviez⟩ rafraîch[i]\nils, elles ⟨avaient⟩ rafraîch[i]\n\n"},
         // The shortest input: an empty stem, nothing fails.
-        CasBoîte{"ir", 1, "RTB1 12\nj' [is]\ntu [is]\nil, elle, on [it]\nnous [issons]\nvous [issez]\nils, elles [issent]\n"},
-        CasBoîte{"ir", 2, "RTB2 12\nj' {ir}[ai]\ntu {ir}[as]\nil, elle, on {ir}[a]\nnous {ir}[ons]\nvous {ir}[ez]\nils, elles {ir}[ont]\n"},
+        CasBoîte{"ir", 1, "RTB1 12\nj'[is]\ntu [is]\nil, elle, on [it]\nnous [issons]\nvous [issez]\nils, elles [issent]\n"},
+        CasBoîte{"ir", 2, "RTB2 12\nj'{ir}[ai]\ntu {ir}[as]\nil, elle, on {ir}[a]\nnous {ir}[ons]\nvous {ir}[ez]\nils, elles {ir}[ont]\n"},
         // Second-group verbs the third-group test leaves out.
-        CasBoîte{"impartir", 1, "RTB1 12\nj' impart[is]\ntu impart[is]\nil, elle, on impart[it]\n"
+        CasBoîte{"impartir", 1, "RTB1 12\nj'impart[is]\ntu impart[is]\nil, elle, on impart[it]\n"
                                 "nous impart[issons]\nvous impart[issez]\nils, elles impart[issent]\n"},
         CasBoîte{"réassortir", 4, "RTB4 12\nje réassort[is]\ntu réassort[is]\nil, elle, on réassort[it]\n"
                                   "nous réassort[îmes]\nvous réassort[îtes]\nils, elles réassort[irent]\n"},

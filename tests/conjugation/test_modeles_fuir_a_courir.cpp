@@ -13,7 +13,7 @@ TEST(ModèlesFuirÀCourir, LeDernierRadicalResteDansLÉtat) {
     const char* radical;
   };
   const Cas cas[] = {
-      {"fuir", "fuy"},           {"enfuir", "enfuy"},        {"mourir", "mour"},
+      {"fuir", "fuy"},           {"mourir", "mour"},
       {"bouillir", "bouill"},    {"rebouillir", "rebouill"}, {"ouvrir", "ouvr"},
       {"redécouvrir", "redécouvr"}, {"souffrir", "souffr"},  {"courir", "cour"},
       {"parcourir", "parcour"},
@@ -49,7 +49,7 @@ TEST(ModèlesFuirÀCourir, TaillesAprèsUneTablePronominale) {
 // The plain verb after the pronominal table shows the same boxes as the verb
 // typed alone, sizes apart.
 TEST(ModèlesFuirÀCourir, LeVerbeNuNeGardeRienDeLaTablePronominale) {
-  for (const char* pronominal : {"s'enfuir", "se mourir", "s'ouvrir", "se secourir"}) {
+  for (const char* pronominal : {"se fuir", "se mourir", "s'ouvrir", "se secourir"}) {
     ÉtatConjugaison é = aprèsBouton(pronominal);
     Tableau seul = conjuguerLigne(é.Infinitif);
     for (int i = 0; i < 11; ++i) seul[i].taille = é.RTB[i].taille;

@@ -19,10 +19,10 @@ struct Cas {
 
 TEST(TaillesGardées, ChaqueModèleNeRègleQueSesBoîtes) {
   const Cas cas[] = {
-      {"asseoir", "j' ", &ConjuguerAsseoir, {11, 10, 10, 5, 5, 11, 11, 11, 10, 10, 5}, "ass"},
+      {"asseoir", "j'", &ConjuguerAsseoir, {11, 10, 10, 5, 5, 11, 11, 11, 10, 10, 5}, "ass"},
       {"rasseoir", "je ", &ConjuguerAsseoir, {10, 10, 10, 5, 5, 11, 11, 11, 10, 10, 5}, "rass"},
       {"venir", "je ", &ConjuguerVenir, {5, 5, 5, 5, 12, 11, 11, 11, 5, 5, 5}, "ven"},
-      {"intervenir", "j' ", &ConjuguerVenir, {5, 5, 5, 5, 11, 10, 10, 10, 5, 5, 5}, "interven"},
+      {"intervenir", "j'", &ConjuguerVenir, {5, 5, 5, 5, 11, 10, 10, 10, 5, 5, 5}, "interven"},
       {"naître", "je ", &ConjuguerNaître, {5, 5, 5, 5, 5, 11, 11, 11, 5, 5, 5}, "na"},
       {"renaître", "je ", &ConjuguerNaître, {5, 5, 5, 5, 5, 11, 11, 11, 5, 5, 5}, "rena"},
       {"transparaître", "je ", &ConjuguerConnaître, {5, 5, 5, 5, 5, 10, 10, 10, 5, 5, 5}, "transpara"},

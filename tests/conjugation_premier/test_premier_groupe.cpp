@@ -45,12 +45,12 @@ Formes aimer() {
 
 TEST(PremierGroupe, aimerEntier) {
   const QString attendu =
-      "RTB1 12\nj' aim[e]\ntu aim[es]\nil, elle, on aim[e]\nnous aim[ons]\nvous aim[ez]\nils, elles aim[ent]\n"
-      "RTB2 12\nj' aim{er}[ai]\ntu aim{er}[as]\nil, elle, on aim{er}[a]\nnous aim{er}[ons]\nvous aim{er}[ez]\n"
+      "RTB1 12\nj'aim[e]\ntu aim[es]\nil, elle, on aim[e]\nnous aim[ons]\nvous aim[ez]\nils, elles aim[ent]\n"
+      "RTB2 12\nj'aim{er}[ai]\ntu aim{er}[as]\nil, elle, on aim{er}[a]\nnous aim{er}[ons]\nvous aim{er}[ez]\n"
       "ils, elles aim{er}[ont]\n"
-      "RTB3 12\nj' aim[ais]\ntu aim[ais]\nil, elle, on aim[ait]\nnous aim[ions]\nvous aim[iez]\n"
+      "RTB3 12\nj'aim[ais]\ntu aim[ais]\nil, elle, on aim[ait]\nnous aim[ions]\nvous aim[iez]\n"
       "ils, elles aim[aient]\n"
-      "RTB4 12\nj' aim[ai]\ntu aim[as]\nil, elle, on aim[a]\nnous aim[âmes]\nvous aim[âtes]\nils, elles aim[èrent]\n"
+      "RTB4 12\nj'aim[ai]\ntu aim[as]\nil, elle, on aim[a]\nnous aim[âmes]\nvous aim[âtes]\nils, elles aim[èrent]\n"
       "RTB5 12\nj'⟨ai⟩ aim[é]\ntu ⟨as⟩ aim[é]\nil, elle, on ⟨a⟩ aim[é]\nnous ⟨avons⟩ aim[é]\nvous ⟨avez⟩ aim[é]\n"
       "ils, elles ⟨ont⟩ aim[é]\n\n"
       "RTB6 11\nj'⟨aurai⟩ aim[é]\ntu ⟨auras⟩ aim[é]\nil, elle, on ⟨aura⟩ aim[é]\nnous ⟨aurons⟩ aim[é]\n"
@@ -59,15 +59,15 @@ TEST(PremierGroupe, aimerEntier) {
       "vous ⟨aviez⟩ aim[é]\nils, elles ⟨avaient⟩ aim[é]\n\n"
       "RTB8 11\nj'⟨eus⟩ aim[é]\ntu ⟨eus⟩ aim[é]\nil, elle, on ⟨eut⟩ aim[é]\nnous ⟨eûmes⟩ aim[é]\nvous ⟨eûtes⟩ aim[é]\n"
       "ils, elles ⟨eurent⟩ aim[é]\n\n"
-      "RTB9 12\nj' aim{er}[ais]\ntu aim{er}[ais]\nil, elle, on aim{er}[ait]\nnous aim{er}[ions]\n"
+      "RTB9 12\nj'aim{er}[ais]\ntu aim{er}[ais]\nil, elle, on aim{er}[ait]\nnous aim{er}[ions]\n"
       "vous aim{er}[iez]\nils, elles aim{er}[aient]\n"
-      "RTB10 12\nque j' aim[e]\nque tu aim[es]\nqu'il, elle, on aim[e]\nque nous aim[ions]\nque vous aim[iez]\n"
+      "RTB10 12\nque j'aim[e]\nque tu aim[es]\nqu'il, elle, on aim[e]\nque nous aim[ions]\nque vous aim[iez]\n"
       "qu'ils, elles aim[ent]\n"
       "RTB11 12\n\naim[e]\n\naim[ons]\naim[ez]\n\n";
-  EXPECT_EQ(conjuguer("aimer", "j' "), attendu);
+  EXPECT_EQ(conjuguer("aimer", "j'"), attendu);
   // The expected-table writers agree with the table written out in full.
-  EXPECT_EQ(tableAttendue("j' ", aimer(), 11), attendu);
-  EXPECT_EQ(tableAttendue("j' ", paradigme("aim", "aim", "aim", "aim{er}"), 11), attendu);
+  EXPECT_EQ(tableAttendue("j'", aimer(), 11), attendu);
+  EXPECT_EQ(tableAttendue("j'", paradigme("aim", "aim", "aim", "aim{er}"), 11), attendu);
 }
 
 struct CasComplet {
@@ -161,10 +161,10 @@ Formes er() {
 
 INSTANTIATE_TEST_SUITE_P(Premier, TableComplète,
                          ::testing::Values(CasComplet{"manger", "je ", manger(), 11},
-                                           CasComplet{"arriver", "j' ", arriver(), 11},
+                                           CasComplet{"arriver", "j'", arriver(), 11},
                                            CasComplet{"peler", "je ", peler(), 11},
                                            CasComplet{"dépecer", "je ", dépecer(), 11},
-                                           CasComplet{"er", "j' ", er(), 11}),
+                                           CasComplet{"er", "j'", er(), 11}),
                          nom<CasComplet>);
 
 // A verb whose table follows from its stems: stressed, plain, before a and o,
@@ -204,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"commencer", "je ", "commenc", "commenc", "commenç", "commenc{er}", A, 11},
         Cas{"placer", "je ", "plac", "plac", "plaç", "plac{er}", A, 11},
         Cas{"nager", "je ", "nag", "nag", "nag⟨e⟩", "nag{er}", A, 11},
-        Cas{"appeler", "j' ", "appell", "appel", "appel", "appell{er}", A, 11},
-        Cas{"épeler", "j' ", "épell", "épel", "épel", "épell{er}", A, 11},
+        Cas{"appeler", "j'", "appell", "appel", "appel", "appell{er}", A, 11},
+        Cas{"épeler", "j'", "épell", "épel", "épel", "épell{er}", A, 11},
         Cas{"renouveler", "je ", "renouvell", "renouvel", "renouvel", "renouvell{er}", A, 10},
         Cas{"jeter", "je ", "jett", "jet", "jet", "jett{er}", A, 11},
         Cas{"feuilleter", "je ", "feuillett", "feuillet", "feuillet", "feuillett{er}", A, 10},
@@ -214,26 +214,26 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"protéger", "je ", "protèg", "protég", "protég⟨e⟩", "protég{er}", A, 11},
         Cas{"rapiécer", "je ", "rapièc", "rapiéc", "rapiéç", "rapiéc{er}", A, 11},
         Cas{"créer", "je ", "cré", "cré", "cré", "cré{er}", A, 11},
-        Cas{"agréer", "j' ", "agré", "agré", "agré", "agré{er}", A, 11},
+        Cas{"agréer", "j'", "agré", "agré", "agré", "agré{er}", A, 11},
         Cas{"nettoyer", "je ", "nettoi", "nettoy", "nettoy", "nettoi{er}", A, 11},
-        Cas{"employer", "j' ", "emploi", "employ", "employ", "emploi{er}", A, 11},
-        Cas{"essuyer", "j' ", "essui", "essuy", "essuy", "essui{er}", A, 11},
+        Cas{"employer", "j'", "emploi", "employ", "employ", "emploi{er}", A, 11},
+        Cas{"essuyer", "j'", "essui", "essuy", "essuy", "essui{er}", A, 11},
         Cas{"payer", "je ", "pai", "pay", "pay", "pai{er}", A, 11},
-        Cas{"envoyer", "j' ", "envoi", "envoy", "envoy", "enverr", A, 11},
+        Cas{"envoyer", "j'", "envoi", "envoy", "envoy", "enverr", A, 11},
         Cas{"renvoyer", "je ", "renvoi", "renvoy", "renvoy", "renverr", A, 11},
-        Cas{"entrer", "j' ", "entr", "entr", "entr", "entr{er}", Ê, 11},
+        Cas{"entrer", "j'", "entr", "entr", "entr", "entr{er}", Ê, 11},
         Cas{"rentrer", "je ", "rentr", "rentr", "rentr", "rentr{er}", Ê, 11},
         Cas{"tomber", "je ", "tomb", "tomb", "tomb", "tomb{er}", Ê, 11},
         Cas{"tuer", "je ", "tu", "tu", "tu", "tu{er}", A, 11},
         Cas{"continuer", "je ", "continu", "continu", "continu", "continu{er}", A, 11},
-        Cas{"étudier", "j' ", "étudi", "étudi", "étudi", "étudi{er}", A, 11},
+        Cas{"étudier", "j'", "étudi", "étudi", "étudi", "étudi{er}", A, 11},
         Cas{"fatiguer", "je ", "fatigu", "fatigu", "fatigu", "fatigu{er}", A, 11},
-        Cas{"habiter", "j' ", "habit", "habit", "habit", "habit{er}", A, 11},
+        Cas{"habiter", "j'", "habit", "habit", "habit", "habit{er}", A, 11},
         Cas{"hacher", "je ", "hach", "hach", "hach", "hach{er}", A, 11},
         Cas{"réaliser", "je ", "réalis", "réalis", "réalis", "réalis{er}", A, 11},
-        Cas{"asséner", "j' ", "assèn", "assén", "assén", "assén{er}", A, 11},
+        Cas{"asséner", "j'", "assèn", "assén", "assén", "assén{er}", A, 11},
         Cas{"refréner", "je ", "refrèn", "refrén", "refrén", "refrén{er}", A, 11},
-        Cas{"hydrogéner", "j' ", "hydrogèn", "hydrogén", "hydrogén", "hydrogén{er}", A, 10}),
+        Cas{"hydrogéner", "j'", "hydrogèn", "hydrogén", "hydrogén", "hydrogén{er}", A, 10}),
     nom<Cas>);
 
 // Mends: the last é of the stem before consonants only (u after g or q
@@ -246,10 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"régler", "je ", "règl", "régl", "régl", "régl{er}", A, 11},
         Cas{"célébrer", "je ", "célèbr", "célébr", "célébr", "célébr{er}", A, 11},
         Cas{"pénétrer", "je ", "pénètr", "pénétr", "pénétr", "pénétr{er}", A, 11},
-        Cas{"ébrécher", "j' ", "ébrèch", "ébréch", "ébréch", "ébréch{er}", A, 11},
+        Cas{"ébrécher", "j'", "ébrèch", "ébréch", "ébréch", "ébréch{er}", A, 11},
         Cas{"léguer", "je ", "lègu", "légu", "légu", "légu{er}", A, 11},
-        Cas{"hypothéquer", "j' ", "hypothèqu", "hypothéqu", "hypothéqu", "hypothéqu{er}", A, 10},
-        Cas{"assiéger", "j' ", "assièg", "assiég", "assiég⟨e⟩", "assiég{er}", A, 11},
+        Cas{"hypothéquer", "j'", "hypothèqu", "hypothéqu", "hypothéqu", "hypothéqu{er}", A, 10},
+        Cas{"assiéger", "j'", "assièg", "assiég", "assiég⟨e⟩", "assiég{er}", A, 11},
         Cas{"sevrer", "je ", "sèvr", "sevr", "sevr", "sèvr{er}", A, 11},
         Cas{"grasseyer", "je ", "grassey", "grassey", "grassey", "grassey{er}", A, 11},
         Cas{"capeyer", "je ", "capey", "capey", "capey", "capey{er}", A, 11},
@@ -266,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Wrong forms of the delivered lists, mended as the decided mends above: a
 // sounded u after g keeps the é (je régule, je déguste); tweet keeps its
 // single t; the mute e of clamecer, liserer and receper takes è like sevrer;
-// aciseler follows ciseler and préacheter acheter.
+// aciseler follows ciseler and préacheter acheter; the hard g of jogger
+// takes no e before a and o, the soft g of badger does.
 INSTANTIATE_TEST_SUITE_P(
     ListesLivrées, Table,
     ::testing::Values(
@@ -275,51 +276,53 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"déguster", "je ", "dégust", "dégust", "dégust", "dégust{er}", A, 11},
         Cas{"tweeter", "je ", "tweet", "tweet", "tweet", "tweet{er}", A, 11},
         Cas{"retweeter", "je ", "retweet", "retweet", "retweet", "retweet{er}", A, 11},
-        Cas{"étiqueter", "j' ", "étiquett", "étiquet", "étiquet", "étiquett{er}", A, 11},
+        Cas{"étiqueter", "j'", "étiquett", "étiquet", "étiquet", "étiquett{er}", A, 11},
         Cas{"mugueter", "je ", "muguett", "muguet", "muguet", "muguett{er}", A, 11},
         Cas{"craqueler", "je ", "craquell", "craquel", "craquel", "craquell{er}", A, 11},
         Cas{"clamecer", "je ", "clamèc", "clamec", "clameç", "clamèc{er}", A, 11},
         Cas{"liserer", "je ", "lisèr", "liser", "liser", "lisèr{er}", A, 11},
         Cas{"receper", "je ", "recèp", "recep", "recep", "recèp{er}", A, 11},
-        Cas{"aciseler", "j' ", "acisèl", "acisel", "acisel", "acisèl{er}", A, 11},
-        Cas{"préacheter", "je ", "préachèt", "préachet", "préachet", "préachèt{er}", A, 10, kFinsAcheter}),
+        Cas{"aciseler", "j'", "acisèl", "acisel", "acisel", "acisèl{er}", A, 11},
+        Cas{"préacheter", "je ", "préachèt", "préachet", "préachet", "préachèt{er}", A, 10, kFinsAcheter},
+        Cas{"jogger", "je ", "jogg", "jogg", "jogg", "jogg{er}", A, 11},
+        Cas{"badger", "je ", "badg", "badg", "badg⟨e⟩", "badg{er}", A, 11}),
     nom<Cas>);
 
-// "j' " before every vowel, accented ones and œ included, and before a mute h;
+// "j'" before every vowel, accented ones and œ included, and before a mute h;
 // "je " before an aspirated h. Inside the boxes the first person follows the
-// classifier's choice; the compound tenses write j' or je of their own.
+// classifier's choice; the compound tenses write "j'" or "je " of their own.
 INSTANTIATE_TEST_SUITE_P(
     Élision, Table,
-    ::testing::Values(Cas{"ôter", "j' ", "ôt", "ôt", "ôt", "ôt{er}", A, 11},
-                      Cas{"œuvrer", "j' ", "œuvr", "œuvr", "œuvr", "œuvr{er}", A, 11},
-                      Cas{"user", "j' ", "us", "us", "us", "us{er}", A, 11},
-                      Cas{"humer", "j' ", "hum", "hum", "hum", "hum{er}", A, 11},
-                      Cas{"historier", "j' ", "histori", "histori", "histori", "histori{er}", A, 11},
-                      Cas{"horodater", "j' ", "horodat", "horodat", "horodat", "horodat{er}", A, 11},
-                      Cas{"héberger", "j' ", "héberg", "héberg", "héberg⟨e⟩", "héberg{er}", A, 11},
+    ::testing::Values(Cas{"ôter", "j'", "ôt", "ôt", "ôt", "ôt{er}", A, 11},
+                      Cas{"œuvrer", "j'", "œuvr", "œuvr", "œuvr", "œuvr{er}", A, 11},
+                      Cas{"user", "j'", "us", "us", "us", "us{er}", A, 11},
+                      Cas{"humer", "j'", "hum", "hum", "hum", "hum{er}", A, 11},
+                      Cas{"historier", "j'", "histori", "histori", "histori", "histori{er}", A, 11},
+                      Cas{"horodater", "j'", "horodat", "horodat", "horodat", "horodat{er}", A, 11},
+                      Cas{"héberger", "j'", "héberg", "héberg", "héberg⟨e⟩", "héberg{er}", A, 11},
                       Cas{"hisser", "je ", "hiss", "hiss", "hiss", "hiss{er}", A, 11}),
     nom<Cas>);
 
 // The shortest words that each cut meets: nothing fails, nothing is garbled.
 INSTANTIATE_TEST_SUITE_P(
     MotsCourts, Table,
-    ::testing::Values(Cas{"yer", "j' ", "i", "y", "y", "i{er}", A, 11},
-                      Cas{"eyer", "j' ", "ey", "ey", "ey", "ey{er}", A, 11},
+    ::testing::Values(Cas{"yer", "j'", "i", "y", "y", "i{er}", A, 11},
+                      Cas{"eyer", "j'", "ey", "ey", "ey", "ey{er}", A, 11},
                       Cas{"ger", "je ", "g", "g", "g⟨e⟩", "g{er}", A, 11},
                       Cas{"cer", "je ", "c", "c", "ç", "c{er}", A, 11},
-                      Cas{"éer", "j' ", "é", "é", "é", "é{er}", A, 11},
-                      Cas{"éder", "j' ", "èd", "éd", "éd", "éd{er}", A, 11},
-                      Cas{"eler", "j' ", "ell", "el", "el", "ell{er}", A, 11},
-                      Cas{"eter", "j' ", "ett", "et", "et", "ett{er}", A, 11},
-                      Cas{"ener", "j' ", "èn", "en", "en", "èn{er}", A, 11},
-                      Cas{"ever", "j' ", "èv", "ev", "ev", "èv{er}", A, 11},
-                      Cas{"emer", "j' ", "èm", "em", "em", "èm{er}", A, 11}),
+                      Cas{"éer", "j'", "é", "é", "é", "é{er}", A, 11},
+                      Cas{"éder", "j'", "èd", "éd", "éd", "éd{er}", A, 11},
+                      Cas{"eler", "j'", "ell", "el", "el", "ell{er}", A, 11},
+                      Cas{"eter", "j'", "ett", "et", "et", "ett{er}", A, 11},
+                      Cas{"ener", "j'", "èn", "en", "en", "èn{er}", A, 11},
+                      Cas{"ever", "j'", "èv", "ev", "ev", "èv{er}", A, 11},
+                      Cas{"emer", "j'", "èm", "em", "em", "èm{er}", A, 11}),
     nom<Cas>);
 
 // The sub-models on the verbs they serve.
 INSTANTIATE_TEST_SUITE_P(
     Acheter, Table,
-    ::testing::Values(Cas{"acheter", "j' ", "achèt", "achet", "achet", "achèt{er}", A, 11, kFinsAcheter},
+    ::testing::Values(Cas{"acheter", "j'", "achèt", "achet", "achet", "achèt{er}", A, 11, kFinsAcheter},
                       Cas{"racheter", "je ", "rachèt", "rachet", "rachet", "rachèt{er}", A, 11, kFinsAcheter},
                       Cas{"crocheter", "je ", "crochèt", "crochet", "crochet", "crochèt{er}", A, 11, kFinsAcheter},
                       Cas{"corseter", "je ", "corsèt", "corset", "corset", "corsèt{er}", A, 11, kFinsAcheter},
@@ -331,12 +334,12 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Mener, Table,
     ::testing::Values(Cas{"mener", "je ", "mèn", "men", "men", "mèn{er}", A, 11},
-                      Cas{"amener", "j' ", "amèn", "amen", "amen", "amèn{er}", A, 11},
-                      Cas{"emmener", "j' ", "emmèn", "emmen", "emmen", "emmèn{er}", A, 11},
+                      Cas{"amener", "j'", "amèn", "amen", "amen", "amèn{er}", A, 11},
+                      Cas{"emmener", "j'", "emmèn", "emmen", "emmen", "emmèn{er}", A, 11},
                       Cas{"promener", "je ", "promèn", "promen", "promen", "promèn{er}", A, 11},
                       Cas{"ramener", "je ", "ramèn", "ramen", "ramen", "ramèn{er}", A, 11},
                       Cas{"surmener", "je ", "surmèn", "surmen", "surmen", "surmèn{er}", A, 11},
-                      Cas{"égrener", "j' ", "égrèn", "égren", "égren", "égrèn{er}", A, 11},
+                      Cas{"égrener", "j'", "égrèn", "égren", "égren", "égrèn{er}", A, 11},
                       Cas{"gangrener", "je ", "gangrèn", "gangren", "gangren", "gangrèn{er}", A, 11},
                       Cas{"rassérener", "je ", "rassérèn", "rasséren", "rasséren", "rassérèn{er}", A, 10}),
     nom<Cas>);
@@ -353,14 +356,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"receler", "je ", "recèl", "recel", "recel", "recèl{er}", A, 11},
                       Cas{"harceler", "je ", "harcèl", "harcel", "harcel", "harcèl{er}", A, 11},
                       Cas{"démanteler", "je ", "démantèl", "démantel", "démantel", "démantèl{er}", A, 10},
-                      Cas{"écarteler", "j' ", "écartèl", "écartel", "écartel", "écartèl{er}", A, 11},
+                      Cas{"écarteler", "j'", "écartèl", "écartel", "écartel", "écartèl{er}", A, 11},
                       Cas{"marteler", "je ", "martèl", "martel", "martel", "martèl{er}", A, 11},
                       Cas{"modeler", "je ", "modèl", "model", "model", "modèl{er}", A, 11},
                       Cas{"remodeler", "je ", "remodèl", "remodel", "remodel", "remodèl{er}", A, 11},
                       Cas{"lever", "je ", "lèv", "lev", "lev", "lèv{er}", A, 11},
-                      Cas{"élever", "j' ", "élèv", "élev", "élev", "élèv{er}", A, 11},
-                      Cas{"enlever", "j' ", "enlèv", "enlev", "enlev", "enlèv{er}", A, 11},
-                      Cas{"achever", "j' ", "achèv", "achev", "achev", "achèv{er}", A, 11},
+                      Cas{"élever", "j'", "élèv", "élev", "élev", "élèv{er}", A, 11},
+                      Cas{"enlever", "j'", "enlèv", "enlev", "enlev", "enlèv{er}", A, 11},
+                      Cas{"achever", "j'", "achèv", "achev", "achev", "achèv{er}", A, 11},
                       Cas{"parachever", "je ", "parachèv", "parachev", "parachev", "parachèv{er}", A, 10},
                       Cas{"crever", "je ", "crèv", "crev", "crev", "crèv{er}", A, 11},
                       Cas{"soulever", "je ", "soulèv", "soulev", "soulev", "soulèv{er}", A, 11},
@@ -411,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(Premier, Tailles,
 
 // The window cleans what it reads: blanks around, capitals.
 TEST(PremierGroupe, entréeNettoyée) {
-  EXPECT_EQ(parLaFenêtre("  Aimer  "), tableAttendue("j' ", aimer(), 11));
+  EXPECT_EQ(parLaFenêtre("  Aimer  "), tableAttendue("j'", aimer(), 11));
 }
 
 // se promener, then its button: promener is conjugated in the same window;
@@ -437,13 +440,13 @@ TEST(PremierGroupe, aprèsUnVerbePronominal) {
 TEST(PremierGroupe, uneSecondeConjugaisonRemplaceTout) {
   ÉtatConjugaison é = état("décongeler", "je ");
   ConjuguerPremierGroupe(é);
-  const ÉtatConjugaison suivant = état("aimer", "j' ");
+  const ÉtatConjugaison suivant = état("aimer", "j'");
   é.Infinitif = suivant.Infinitif;
   é.Initiale = suivant.Initiale;
   é.PronomJe = suivant.PronomJe;
   é.Radical = suivant.Radical;
   ConjuguerPremierGroupe(é);
-  EXPECT_EQ(notationTableau(é.RTB), tableAttendue("j' ", aimer(), 11));
+  EXPECT_EQ(notationTableau(é.RTB), tableAttendue("j'", aimer(), 11));
 }
 
 // The working fields each model leaves behind.
@@ -482,7 +485,7 @@ TEST(PremierGroupe, champsDeTravail) {
 
 // peler's table is fixed: it does not depend on PronomJe.
 TEST(PremierGroupe, pelerNeLitPasLeProNom) {
-  ÉtatConjugaison é = état("peler", "j' ");
+  ÉtatConjugaison é = état("peler", "j'");
   ConjuguerPremierGroupe(é);
   EXPECT_EQ(notationTableau(é.RTB), tableAttendue("je ", peler(), 11));
 }

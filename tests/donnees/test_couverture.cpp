@@ -13,7 +13,7 @@ namespace {
 
 QString données() { return dossierSource() + QStringLiteral("/app/donnees"); }
 
-const QStringList kPréfixes = {"je ", "j' ", "tu ", "il, elle, on ", "nous ", "vous ", "ils, elles ", "il "};
+const QStringList kPréfixes = {"je ", "j'", "tu ", "il, elle, on ", "nous ", "vous ", "ils, elles ", "il "};
 
 bool estInusité(const QString& ligne) { return ligne.trimmed() == QStringLiteral("inusité"); }
 
@@ -93,6 +93,24 @@ TEST(VerbesNonConjugués, ChaqueVerbeConjuguéRemplitSesOnzeBoîtes) {
   }
   EXPECT_GT(vus, 7000);
   EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " défauts :\n" << fautes.mid(0, 60).join('\n').toStdString();
+}
+
+// An elided first person is written as the compound tenses write "j'ai":
+// no blank after the apostrophe, in any box of any delivered verb.
+TEST(TablesLivrées, LApostropheDeJNEstJamaisSuivieDUnBlanc) {
+  const QStringList connus = couverture::infinitifsConnus(données());
+  ASSERT_GT(connus.size(), 8000);
+  ÉtatConjugaison état;
+  QStringList fautes;
+  int élidés = 0;
+  for (const QString& v : connus) {
+    const Tableau t = ouvrirSur(v, état).boîtes;
+    if (t[0].texte.startsWith(QStringLiteral("j'"))) ++élidés;
+    for (int n = 1; n <= 11; ++n)
+      if (t[n - 1].texte.contains(QStringLiteral("j' "))) fautes << QStringLiteral("%1 RTB%2").arg(v).arg(n);
+  }
+  EXPECT_GT(élidés, 1500);
+  EXPECT_TRUE(fautes.isEmpty()) << fautes.mid(0, 60).join('\n').toStdString();
 }
 
 // The check itself, on boxes made by hand: a stem cut to nothing, a missing
