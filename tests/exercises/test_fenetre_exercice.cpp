@@ -5,6 +5,7 @@
 #include "Apparence.h"
 #include "Banc.h"
 #include "FenetreExercice.h"
+#include "LimiteTaille.h"
 
 using apparence::couleur;
 
@@ -404,6 +405,20 @@ INSTANTIATE_TEST_SUITE_P(Échecs, RésultatNonEnregistré,
                          ::testing::Values(CasÉchec{"fichierDuProgramme", "CLASSES", false},
                                            CasÉchec{"sansNom", "", false}, CasÉchec{"dossier", "Julie", true}),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Exercice, UnPremierRésultatQuiNePeutÊtreÉcritNeLaissePasDeFichier) {
+  FenêtreExercice* w = ouvrir();
+  for (int q = 1; q <= 9; ++q) répondre(w, juste(w));
+  {
+    // Nothing can be written, as on a full disk.
+    LimiteTaille limite(0);
+    ASSERT_TRUE(limite.active());
+    répondre(w, juste(w));
+  }
+  EXPECT_EQ(f.messages.vus, QList<MessageVu>{erreurVue(QStringLiteral("Le résultat n'a pas pu être enregistré !"))});
+  EXPECT_FALSE(existe(QStringLiteral("Julie.txt")));
+  EXPECT_FALSE(lectRésultElève.isEnabled());
+}
 
 TEST_F(Exercice, FermerArrêteLesMinuteriesEtRetireLÉcranDeFin) {
   FenêtreExercice* w = ouvrir();
