@@ -59,7 +59,7 @@ class DialogueChoix : public Dialogue {
   void ajouter();
   void ok();
   Dessin dessin_;
-  bool listeLue_ = true;  // the list file could be read when the dialog opened
+  QStringList lus_;  // the names of the list file when the dialog opened
 };
 
 class FenêtreChoixClasse : public DialogueChoix {
