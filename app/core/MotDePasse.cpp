@@ -108,7 +108,8 @@ bool correspond(const QString& ligne, const QString& saisi) {
 
 Vérification vérifier(const QString& saisi, const QString& fichierRéglages) {
   if (!QFileInfo::exists(fichierRéglages)) return Vérification::RéglagesAbsents;
-  const auto lignes = fichier::lireLignes(fichierRéglages);
+  // A line too long for the file is damage, not a line to pass over.
+  const auto lignes = fichier::lireLignes(fichierRéglages, fichier::LigneLongue::Refusée);
   if (!lignes) return Vérification::RéglagesEndommagés;
   for (const QString& ligne : *lignes) {
     if (!ligne.startsWith(kClé)) continue;

@@ -42,7 +42,8 @@ DonnéesExercice depuisLignes(const QStringList& lignes);
 // Writes "FichExercice.txt" whole; false when it could not be written (the old
 // file is then left as it was).
 bool écrireFichExercice(const DonnéesExercice& données);
-// Reads "FichExercice.txt"; nothing when it is missing or cannot be read.
+// Reads "FichExercice.txt"; nothing when it is missing or cannot be read. A
+// line too long for any field reads as an empty field in its place.
 std::optional<DonnéesExercice> lireFichExercice();
 
 }  // namespace exercice

@@ -97,6 +97,12 @@ TEST_F(Noyau, ElèveDéfautÉcritEtRelu) {
   EXPECT_FALSE(défaut::lire());
   écrire("DEFAUT.txt", {"Classes", "Léa"});
   EXPECT_EQ(défaut::lire(), (défaut::ElèveDéfaut{"Classes", "Léa"}));
+  // A line longer than any name is damage: no line moves up into its place.
+  const QString démesurée(fichier::kLongueurLigneMax + 1, 'a');
+  for (const QStringList& lignes : {QStringList{démesurée, "CM1", "Léa"}, QStringList{"CM1", démesurée, "Léa"}}) {
+    écrire("DEFAUT.txt", lignes);
+    EXPECT_FALSE(défaut::lire());
+  }
 }
 
 TEST(Registres, UneLongueListeSeTrieSansAttendre) {
@@ -145,6 +151,10 @@ TEST_F(Noyau, FichierDeRéglagesAbsentOuIllisibleNAccepteRien) {
   EXPECT_EQ(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"), Vérification::RéglagesEndommagés);
   ASSERT_TRUE(QDir().mkdir("dossier"));
   EXPECT_EQ(motdepasse::vérifier("AB12CD34", "dossier"), Vérification::RéglagesEndommagés);
+  // A line too long for the file is damage, not a line to pass over.
+  écrire("REGLAGES.txt", {QString(fichier::kLongueurLigneMax + 1, 'M'), motdepasse::ligneRéglage("AB12CD34")});
+  EXPECT_EQ(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"), Vérification::RéglagesEndommagés);
+  écrire("REGLAGES.txt", {"# autre chose"});
 
   // A new password replaces the old hash and keeps the other lines.
   ASSERT_TRUE(motdepasse::enregistrer("AB12CD34", "REGLAGES.txt"));
