@@ -1,7 +1,7 @@
 #pragma once
 // The exercise record and its hand-off file "FichExercice.txt": a tense page
-// writes it just before it shows the exercise window, which reads it back at
-// the start of every run.
+// writes it just before it shows the exercise window, which reads it back
+// then, once for every exercise it is handed.
 #include <QString>
 #include <QStringList>
 #include <array>
