@@ -234,6 +234,22 @@ TEST_F(Noyau, LOutilQuiNePeutÉcrireLeDitEtGardeLAncienFichier) {
   EXPECT_EQ(motdepasse::vérifier("ANCIEN11", "REGLAGES.txt"), motdepasse::Vérification::Bon);
 }
 
+TEST_F(Noyau, LOutilNeRemplacePasUnFichierEnLectureSeule) {
+  ASSERT_TRUE(motdepasse::enregistrer("ANCIEN11", "REGLAGES.txt"));
+  ASSERT_TRUE(QFile::setPermissions("REGLAGES.txt", QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  const QByteArray avant = octets("REGLAGES.txt");
+  QProcess outil;
+  outil.start(OUTIL_MOTDEPASSE, {});
+  outil.write("NOUVEAU1\nNOUVEAU1\n");
+  outil.closeWriteChannel();
+  ASSERT_TRUE(outil.waitForFinished(60000));
+  EXPECT_EQ(outil.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(outil.readAllStandardError()), "Le fichier REGLAGES.txt n'a pas pu être écrit.\n");
+  EXPECT_EQ(octets("REGLAGES.txt"), avant);
+  EXPECT_EQ(QFile::permissions("REGLAGES.txt") & QFileDevice::WriteOwner, QFileDevice::Permissions());
+  EXPECT_EQ(motdepasse::vérifier("ANCIEN11", "REGLAGES.txt"), motdepasse::Vérification::Bon);
+}
+
 class VerbesNoyau : public DossierTest {
  protected:
   void SetUp() override {
