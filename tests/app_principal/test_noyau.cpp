@@ -195,6 +195,14 @@ TEST(MotDePasse, LeFichierLivréNeGardeQueLEmpreinte) {
   EXPECT_GE(m.captured(1).toInt(), 100000);
 }
 
+// Gives the tool a new password twice and waits for it.
+static void nouveauMotDePasse(QProcess& outil) {
+  outil.start(OUTIL_MOTDEPASSE, {});
+  outil.write("NOUVEAU1\nNOUVEAU1\n");
+  outil.closeWriteChannel();
+  ASSERT_TRUE(outil.waitForFinished(60000));
+}
+
 TEST_F(Noyau, LOutilÉcritLEmpreinteDuNouveauMotDePasse) {
   auto lancer = [](const QByteArray& entrée) {
     QProcess outil;
@@ -224,10 +232,7 @@ TEST_F(Noyau, LOutilQuiNePeutÉcrireLeDitEtGardeLAncienFichier) {
     limite.rlim_cur = 20;
     setrlimit(RLIMIT_FSIZE, &limite);
   });
-  outil.start(OUTIL_MOTDEPASSE, {});
-  outil.write("NOUVEAU1\nNOUVEAU1\n");
-  outil.closeWriteChannel();
-  ASSERT_TRUE(outil.waitForFinished(60000));
+  nouveauMotDePasse(outil);
   EXPECT_EQ(outil.exitCode(), 1);
   EXPECT_EQ(QString::fromUtf8(outil.readAllStandardError()), "Le fichier REGLAGES.txt n'a pas pu être écrit.\n");
   EXPECT_EQ(octets("REGLAGES.txt"), avant);
@@ -235,14 +240,12 @@ TEST_F(Noyau, LOutilQuiNePeutÉcrireLeDitEtGardeLAncienFichier) {
 }
 
 TEST_F(Noyau, LOutilNeRemplacePasUnFichierEnLectureSeule) {
+  écrire("conjug_vb_a.txt", {"aimer"});  // a data folder
   ASSERT_TRUE(motdepasse::enregistrer("ANCIEN11", "REGLAGES.txt"));
   ASSERT_TRUE(QFile::setPermissions("REGLAGES.txt", QFileDevice::ReadOwner | QFileDevice::ReadGroup));
   const QByteArray avant = octets("REGLAGES.txt");
   QProcess outil;
-  outil.start(OUTIL_MOTDEPASSE, {});
-  outil.write("NOUVEAU1\nNOUVEAU1\n");
-  outil.closeWriteChannel();
-  ASSERT_TRUE(outil.waitForFinished(60000));
+  nouveauMotDePasse(outil);
   EXPECT_EQ(outil.exitCode(), 1);
   EXPECT_EQ(QString::fromUtf8(outil.readAllStandardError()), "Le fichier REGLAGES.txt n'a pas pu être écrit.\n");
   EXPECT_EQ(octets("REGLAGES.txt"), avant);

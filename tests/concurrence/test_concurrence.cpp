@@ -9,6 +9,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +40,21 @@ class DeuxProgrammes : public DossierTest {
       if (ligne.startsWith("ok ")) ok << ligne.mid(3).toInt();
     return ok;
   }
+  // Runs two writers at once, each with its own label and seed, and waits
+  // for both; for each, the numbers it was told went through (all of them,
+  // or the test fails).
+  static std::array<QList<int>, 2> deuxÀLaFois(const QString& mode, const QString& nom,
+                                               const std::array<QString, 2>& étiquettes, int nombre, int tour) {
+    std::array<QProcess, 2> p;
+    for (int i = 0; i < 2; ++i)
+      lancer(p[i], {mode, nom, étiquettes[i], QString::number(nombre), QString::number(2 * tour + i + 1)});
+    std::array<QList<int>, 2> ok;
+    for (int i = 0; i < 2; ++i) {
+      ok[i] = réussis(p[i]);
+      EXPECT_EQ(ok[i].size(), nombre) << étiquettes[i].toStdString();
+    }
+    return ok;
+  }
   static QString enregistrement(const QString& étiquette, int n) {
     return (QStringLiteral("   ") + étiquette + QStringLiteral(" %1").arg(n, 4, 10, QLatin1Char('0')))
         .leftJustified(77, QLatin1Char('.'));
@@ -50,12 +67,7 @@ TEST_F(DeuxProgrammes, DeuxAjoutsÀUnMêmeFichierDeRésultatsNePerdentRien) {
   constexpr int kNombre = 300;
   for (int tour = 0; tour < 3; ++tour) {
     QFile::remove(QStringLiteral("Léa.txt"));
-    QProcess a, b;
-    lancer(a, {"résultats", "Léa", "A", QString::number(kNombre), QString::number(2 * tour + 1)});
-    lancer(b, {"résultats", "Léa", "B", QString::number(kNombre), QString::number(2 * tour + 2)});
-    const QList<int> okA = réussis(a), okB = réussis(b);
-    EXPECT_EQ(okA.size(), kNombre);
-    EXPECT_EQ(okB.size(), kNombre);
+    const auto [okA, okB] = deuxÀLaFois(QStringLiteral("résultats"), QStringLiteral("Léa"), {"A", "B"}, kNombre, tour);
 
     const QByteArray tout = octets(QStringLiteral("Léa.txt"));
     EXPECT_FALSE(tout.contains('\0')) << "tour " << tour;
@@ -81,12 +93,7 @@ TEST_F(DeuxProgrammes, DeuxProgrammesQuiAjoutentDesElèvesLesGardentTous) {
   constexpr int kNombre = 200;
   for (int tour = 0; tour < 2; ++tour) {
     QFile::remove(QStringLiteral("ELEVESCM1.txt"));
-    QProcess a, b;
-    lancer(a, {"élèves", "CM1", "Anne", QString::number(kNombre), QString::number(2 * tour + 1)});
-    lancer(b, {"élèves", "CM1", "Bruno", QString::number(kNombre), QString::number(2 * tour + 2)});
-    const QList<int> okA = réussis(a), okB = réussis(b);
-    EXPECT_EQ(okA.size(), kNombre);
-    EXPECT_EQ(okB.size(), kNombre);
+    const auto [okA, okB] = deuxÀLaFois(QStringLiteral("élèves"), QStringLiteral("CM1"), {"Anne", "Bruno"}, kNombre, tour);
     QStringList attendus;
     for (int n : okA) attendus << QStringLiteral("Anne %1").arg(n, 3, 10, QLatin1Char('0'));
     for (int n : okB) attendus << QStringLiteral("Bruno %1").arg(n, 3, 10, QLatin1Char('0'));
