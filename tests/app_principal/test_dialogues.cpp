@@ -632,6 +632,7 @@ TEST_F(Dialogues, UneListeQuiNePeutÊtreLueNEstJamaisRéécrite) {
 // Another program sharing the folder changes the list while the dialog is
 // open: OK adds the dialog's names to the list as it is now.
 TEST_F(Dialogues, OKAjouteÀLaListeTelleQuElleEstMaintenant) {
+  écrire("CLASSES.txt", {"CM1"});
   écrire("DEFAUT.txt", {"CM1", ""});
   écrire("ELEVESCM1.txt", {"Noé"});
   démarrer();
