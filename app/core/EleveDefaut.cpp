@@ -10,7 +10,8 @@ bool écrire(const ElèveDéfaut& d) { return fichier::écrireLignes(kFichierDé
 
 std::optional<ElèveDéfaut> lire() {
   if (!fichier::existe(kFichierDéfaut)) return std::nullopt;
-  const auto lignes = fichier::lireLignes(kFichierDéfaut);
+  // Read by line position: a line too long for the file makes it damaged.
+  const auto lignes = fichier::lireLignes(kFichierDéfaut, fichier::LigneLongue::Refusée);
   if (!lignes) return std::nullopt;
   ElèveDéfaut d{lignes->value(0), lignes->value(1)};
   if (!garde::nomAcceptable(d.classe, garde::Sorte::Classe)) return std::nullopt;

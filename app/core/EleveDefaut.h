@@ -16,8 +16,9 @@ struct ElèveDéfaut {
 
 // Writes the two lines whole (the pupil may be empty).
 bool écrire(const ElèveDéfaut& défaut);
-// The saved default, or nothing when no default is set. A missing line reads
-// as the empty text. A default whose class, or whose non-empty pupil, may not
+// The saved default, or nothing when no default is set or the file is
+// damaged (a line longer than any name). A missing line reads as the empty
+// text. A default whose class, or whose non-empty pupil, may not
 // become a file name is not restored, since it would become one.
 std::optional<ElèveDéfaut> lire();
 // Removes the default (nothing to do when none is set).

@@ -108,7 +108,8 @@ bool correspond(const QString& ligne, const QString& saisi) {
 
 Vérification vérifier(const QString& saisi, const QString& fichierRéglages) {
   if (!QFileInfo::exists(fichierRéglages)) return Vérification::RéglagesAbsents;
-  const auto lignes = fichier::lireLignes(fichierRéglages);
+  // A line too long for the file is damage, not a line to pass over.
+  const auto lignes = fichier::lireLignes(fichierRéglages, fichier::LigneLongue::Refusée);
   if (!lignes) return Vérification::RéglagesEndommagés;
   for (const QString& ligne : *lignes) {
     if (!ligne.startsWith(kClé)) continue;
@@ -119,10 +120,14 @@ Vérification vérifier(const QString& saisi, const QString& fichierRéglages) {
 }
 
 bool enregistrer(const QString& motDePasse, const QString& fichierRéglages) {
-  QStringList lignes = fichier::lireLignes(fichierRéglages).value_or(QStringList());
-  lignes.removeIf([](const QString& l) { return l.startsWith(kClé); });
-  lignes.prepend(ligneRéglage(motDePasse));
-  return fichier::écrireLignes(fichierRéglages, lignes);
+  const QString ligne = ligneRéglage(motDePasse);
+  const auto issue = fichier::changerLignes(fichierRéglages, [&](const std::optional<QStringList>& lues) {
+    QStringList lignes = lues.value_or(QStringList());
+    lignes.removeIf([](const QString& l) { return l.startsWith(kClé); });
+    lignes.prepend(ligne);
+    return fichier::Changement{fichier::Changement::Action::Ecrire, lignes};
+  });
+  return issue == fichier::Issue::Faite;
 }
 
 }  // namespace motdepasse

@@ -4,8 +4,8 @@
 // hash of it, on the line
 //   MotDePasse=pbkdf2-sha256$<iterations>$<salt, hex>$<hash, hex>
 // A missing settings file, or a damaged one (unreadable, without that line,
-// or with a line the password command would not write), accepts no password
-// at all.
+// with a line the password command would not write, or with a line longer
+// than any of the file), accepts no password at all.
 #include <QByteArray>
 #include <QString>
 #include <optional>

@@ -49,7 +49,9 @@ std::optional<QStringList> résultatsElève(const QString& élève) {
 }
 
 std::optional<QStringList> elèvesDeClasse(const QString& classe) {
-  return lireSiPrésent(garde::fichierElèves(classe));
+  const auto lignes = lireSiPrésent(garde::fichierElèves(classe));
+  if (!lignes) return std::nullopt;
+  return registres::nomsDe(*lignes);
 }
 
 QStringList rangéesNiveau(const QString& classe, const QString& niveau) {
@@ -66,13 +68,21 @@ QStringList rangéesNiveau(const QString& classe, const QString& niveau) {
 
 Réécriture réécrireSans(const QString& fichierListe, const QString& nom) {
   if (fichierListe.isEmpty() || !fichier::existe(fichierListe)) return Réécriture::Absente;
-  const auto lignes = fichier::lireLignes(fichierListe);
-  if (!lignes) return Réécriture::EchecLecture;
-  QStringList gardées;
-  for (const QString& ligne : *lignes)
-    if (ligne != nom) gardées.append(ligne);
-  if (!registres::écrireListe(fichierListe, gardées)) return Réécriture::EchecEcriture;
-  return gardées.isEmpty() ? Réécriture::Supprimée : Réécriture::Réécrite;
+  // Applied to the list as the file holds it now, under its lock: what
+  // another program changed in it meanwhile stays.
+  Réécriture r = Réécriture::Absente;
+  const auto issue = fichier::changerLignes(fichierListe, [&](const std::optional<QStringList>& lignes) {
+    using Action = fichier::Changement::Action;
+    if (!lignes) return fichier::Changement{};
+    QStringList gardées;
+    for (const QString& ligne : registres::nomsDe(*lignes))
+      if (ligne != nom) gardées.append(ligne);
+    r = gardées.isEmpty() ? Réécriture::Supprimée : Réécriture::Réécrite;
+    return fichier::Changement{gardées.isEmpty() ? Action::Supprimer : Action::Ecrire, gardées};
+  });
+  if (issue == fichier::Issue::Illisible) return Réécriture::EchecLecture;
+  if (issue == fichier::Issue::NonEcrite) return Réécriture::EchecEcriture;
+  return r;
 }
 
 BilanSuppression supprimerRésultatsElève(const QString& classe, const QString& élève) {
@@ -95,15 +105,20 @@ BilanSuppression supprimerRésultatsClasse(const QString& classe) {
     bilan.pasDeListe = true;
     return bilan;
   }
-  const auto elèves = fichier::lireLignes(liste);
-  if (!elèves) {
-    bilan.erreur = échecLecture(liste);
-    return bilan;
-  }
-  for (const QString& élève : *elèves)
-    if (!supprimerRésultats(élève, bilan.erreur)) return bilan;
-  if (!fichier::supprimer(liste)) {
-    bilan.erreur = échecSuppression(liste);
+  // The list stays locked while its pupils' results go, so that a pupil that
+  // another program adds meanwhile is in the list that the command reads.
+  bool résultatsSupprimés = false;
+  const auto issue = fichier::changerLignes(liste, [&](const std::optional<QStringList>& lignes) {
+    if (!lignes) return fichier::Changement{};
+    for (const QString& élève : registres::nomsDe(*lignes))
+      if (!supprimerRésultats(élève, bilan.erreur)) return fichier::Changement{};
+    résultatsSupprimés = true;
+    return fichier::Changement{fichier::Changement::Action::Supprimer, {}};
+  });
+  if (issue == fichier::Issue::Illisible) bilan.erreur = échecLecture(liste);
+  if (issue == fichier::Issue::NonEcrite) bilan.erreur = échecSuppression(liste);
+  if (!résultatsSupprimés || issue != fichier::Issue::Faite) {
+    bilan.pasDeListe = bilan.erreur.isEmpty() && !résultatsSupprimés;
     return bilan;
   }
   bilan.listeSupprimée = true;

@@ -1,5 +1,7 @@
 #include "Registres.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <vector>
 
@@ -56,19 +58,37 @@ qsizetype positionTriée(const QStringList& liste, const QString& nom) {
   return i;
 }
 
-QStringList lireListe(const QString& fichier) {
-  if (fichier.isEmpty()) return {};
-  return fichier::lireLignes(fichier).value_or(QStringList());
+QStringList nomsDe(QStringList lignes) {
+  while (!lignes.isEmpty() && lignes.last().isEmpty()) lignes.removeLast();
+  return lignes;
 }
 
-bool listeLisible(const QString& fichier) {
-  return fichier.isEmpty() || !fichier::existe(fichier) || fichier::lireLignes(fichier).has_value();
+QStringList lireListe(const QString& fichier) {
+  if (fichier.isEmpty()) return {};
+  return nomsDe(fichier::lireLignes(fichier).value_or(QStringList()));
 }
 
 bool écrireListe(const QString& fichier, const QStringList& noms) {
   if (fichier.isEmpty()) return false;
   if (noms.isEmpty()) return fichier::supprimer(fichier);
   return fichier::écrireLignes(fichier, noms);
+}
+
+bool enregistrerAjouts(const QString& fichier, const QStringList& lus, const QStringList& affichés) {
+  const QSet<QString> déjàLus(lus.cbegin(), lus.cend());
+  QStringList ajouts;
+  for (const QString& nom : affichés)
+    if (!déjàLus.contains(nom)) ajouts.append(nom);
+  if (ajouts.isEmpty()) return true;
+  if (fichier.isEmpty()) return false;
+  const auto issue = fichier::changerLignes(fichier, [&](const std::optional<QStringList>& lignes) {
+    QStringList liste = nomsDe(lignes.value_or(QStringList()));
+    for (const QString& nom : ajouts)
+      if (!liste.contains(nom)) liste.append(nom);
+    trier(liste);
+    return fichier::Changement{fichier::Changement::Action::Ecrire, liste};
+  });
+  return issue == fichier::Issue::Faite;
 }
 
 QStringList lireClasses() { return lireListe(kFichierClasses); }

@@ -20,14 +20,20 @@ void trier(QStringList& noms);
 // Where the name goes in a sorted list (after its equals).
 qsizetype positionTriée(const QStringList& liste, const QString& nom);
 
-// Every line of a list file, unchanged (an empty line is an empty name); a
-// missing or unreadable file gives the empty list.
+// The names of the lines of a list file: every line unchanged (an empty line
+// is an empty name), but the empty lines that end the file, which a rewrite
+// stopped half way leaves after the names, are none.
+QStringList nomsDe(QStringList lignes);
+// The names of a list file; a missing or unreadable file gives the empty list.
 QStringList lireListe(const QString& fichier);
-// False when the file exists but cannot be read: its names are then unknown,
-// and writing the list back would lose them.
-bool listeLisible(const QString& fichier);
 // Writes the names whole, one a line; an empty list deletes the file.
 bool écrireListe(const QString& fichier, const QStringList& noms);
+// OK of a dialog: the names it shows that the list did not hold when the
+// dialog read it are added, in their sorted place, to the list as the file
+// holds it now (another program may have changed it since). Nothing is
+// written when no name was added; false when the list could not be read or
+// written.
+bool enregistrerAjouts(const QString& fichier, const QStringList& lus, const QStringList& affichés);
 
 QStringList lireClasses();
 bool écrireClasses(const QStringList& classes);

@@ -8,6 +8,7 @@
 
 #include "Apparence.h"
 #include "EleveDefaut.h"
+#include "FichierTexte.h"
 #include "Legende.h"
 #include "RechercheVerbe.h"
 #include "RemiseInfinitif.h"
@@ -76,6 +77,9 @@ FenêtreDébut::FenêtreDébut(Programme& programme) : QMainWindow(nullptr), pro
   d.mnuEnleverEleveDefaut = menu(QStringLiteral("mnuEnleverEleveDefaut"));
   d.cmd = cmd;
 
+  // The temporary files that a writer stopped half way (a crash, a machine
+  // switched off) left in the data folder.
+  fichier::nettoyerRestes(QStringLiteral("."));
   // Start-up: everything that needs a choice or a password starts disabled,
   // then the default pupil is restored.
   d.activerLectRésultElève(false);

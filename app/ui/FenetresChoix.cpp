@@ -71,8 +71,8 @@ void DialogueChoix::reject() { cmdOK->click(); }
 void DialogueChoix::ouvrir() {
   // The list sorts the names it is given.
   QStringList noms = registres::lireListe(fichierListe());
-  listeLue_ = registres::listeLisible(fichierListe());
   registres::trier(noms);
+  lus_ = noms;
   Combo1->définirÉléments(noms);
   Combo1->viderTexte();
   Combo1->focaliser();
@@ -118,8 +118,11 @@ void DialogueChoix::ok() {
     case registres::Choix::Trouvé:
       break;
   }
-  // A list that could not be read is never written back: its names would be lost.
-  if (!listeLue_ || !registres::écrireListe(fichierListe(), Combo1->éléments())) programme_.services.messages.erreur(dessin_.listeNonEnregistrée);
+  // The names added here join the list as the file holds it now: another
+  // program may have changed it since the dialog read it, and a list that
+  // cannot be read is never written.
+  if (!registres::enregistrerAjouts(fichierListe(), lus_, Combo1->éléments()))
+    programme_.services.messages.erreur(dessin_.listeNonEnregistrée);
   choisi(nom);
   fermer();
 }

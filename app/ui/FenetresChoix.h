@@ -1,7 +1,8 @@
 #pragma once
 // The class dialog frmEntréeChoixClasse and the pupil dialog
 // frmEntréeChoixElève: a sorted list read from its file, a new name added with
-// "Ajouter", and OK, which saves the whole list and makes the name current.
+// "Ajouter", and OK, which saves the names added into the list file as it is
+// now and makes the name current.
 // They can be left only through a successful OK (Esc presses OK).
 #include <QRect>
 #include <QStringList>
@@ -59,7 +60,7 @@ class DialogueChoix : public Dialogue {
   void ajouter();
   void ok();
   Dessin dessin_;
-  bool listeLue_ = true;  // the list file could be read when the dialog opened
+  QStringList lus_;  // the names of the list file when the dialog opened
 };
 
 class FenêtreChoixClasse : public DialogueChoix {

@@ -2,47 +2,91 @@
 // The one text-file layer of the program. Every data file lives in the current
 // directory, is Windows-1252 and ends every line, the last one too, with CR LF.
 // Reading accepts CR LF, LF and a last line without a line end.
+//
+// Several copies of the program may share one data folder (over a network, or
+// on a USB key): the writers of one file (appends, whole-file writes, list
+// changes, deletions) take turns under an advisory lock on that file, which
+// network file systems also hold across machines.
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace fichier {
 
 // No line of the program's files comes near this many characters (names,
 // verbs, sentences, results lines): a longer line is not data of the
-// program, and the readers pass over it without decoding it.
+// program, and the readers never decode it.
 inline constexpr qsizetype kLongueurLigneMax = 1000;
+
+// What a reader does with a line longer than kLongueurLigneMax.
+enum class LigneLongue {
+  Passée,   // left out: a file of names or verbs, where no line has a place
+  Vide,     // read as an empty line in its place: a file read by line position
+  Refusée,  // the whole file reads as damaged (nothing)
+};
 
 bool existe(const QString& nom);
 
-// All lines of the file, or nothing when it cannot be opened. Lines longer
-// than kLongueurLigneMax are left out.
-std::optional<QStringList> lireLignes(const QString& nom);
+// All lines of the file, or nothing when it cannot be opened (or, with
+// LigneLongue::Refusée, holds a line that is too long).
+std::optional<QStringList> lireLignes(const QString& nom, LigneLongue longue = LigneLongue::Passée);
 
 // The first line, or nothing when the file cannot be opened, is empty or
 // starts with a line longer than kLongueurLigneMax. Reads no further.
 std::optional<QString> lirePremièreLigne(const QString& nom);
 
-// Writes the file whole. The bytes go, unbuffered and each write checked, to a
-// temporary file of the same folder, which is synced and whose size is
-// checked before it replaces the old file (its permissions kept). In a folder
-// that refuses new files the old file is rewritten in place, its old bytes put
-// back when the new ones cannot all be written. On any failure (a character
-// that Windows-1252 cannot hold, a full disk, a folder or file that cannot be
-// written, a name that is a symbolic link or not a regular file) the old file
-// stays as it was and false is returned.
+// Writes the file whole, under its lock. The bytes go, unbuffered and each
+// write checked, to a temporary file of the same folder, which is synced and
+// whose size is checked before it replaces the old file, keeping the old
+// file's owner and permissions where the file system allows it (a refusal to
+// set them is no failure). In a folder that refuses new files the old file is
+// rewritten in place: the new text padded with line ends to the old length,
+// then cut, so that a stop in between leaves empty lines after the new text
+// rather than a tail of the old one; its old bytes are put back when the new
+// ones cannot all be written. On any failure (a character that Windows-1252
+// cannot hold, a full disk, a folder or file that cannot be written, a file
+// that its permissions make read-only, a name that is a symbolic link or not
+// a regular file) the old file stays as it was and false is returned.
 bool écrireLignes(const QString& nom, const QStringList& lignes);
 
-// Appends the lines at the end of the file, creating it when missing, and
-// syncs it. Nothing is written when a line cannot be encoded or the name is a
-// symbolic link or not a regular file, and a write that fails part way is
-// taken back: the file ends as it was.
+// What a change does with the lines that it finds in the file.
+struct Changement {
+  enum class Action { Rien, Ecrire, Supprimer };
+  Action action = Action::Rien;
+  QStringList lignes;  // for Ecrire
+};
+enum class Issue { Faite, Illisible, NonEcrite };
+// A change applied to what the file holds now: under the file's lock, reads
+// its lines (nothing when the file is missing; long lines passed over), hands
+// them to the change, and writes what the change returns (as écrireLignes
+// does) or deletes the file. The change runs while the lock is held and may
+// change other files, never this one. Illisible when the file exists but
+// cannot be read, NonEcrite when the write or the deletion failed.
+Issue changerLignes(const QString& nom, const std::function<Changement(const std::optional<QStringList>&)>& changement);
+
+// Appends the lines at the end of the file, creating it when missing, in one
+// write under the file's lock, and syncs it. Nothing is written when a line
+// cannot be encoded, the file's permissions make it read-only, or the name is
+// a symbolic link or not a regular file. A write that fails part way is taken
+// back while its bytes are the end of the file, and a file that the append
+// created is removed again.
 bool ajouterLignes(const QString& nom, const QStringList& lignes);
 
-// Deletes the file; false when it existed and could not be removed.
+// Deletes the file, under its lock when it can be taken; false when it
+// existed and could not be removed.
 bool supprimer(const QString& nom);
 
 // The bytes a line list is written as (CR LF after every line).
 QByteArray octetsDe(const QStringList& lignes, bool* ok = nullptr);
+
+// The temporary files of the writers are named so in the data folder.
+inline constexpr char kPréfixeTemporaire[] = ".tempira-";
+// A temporary file this old is left by a writer that stopped before the end:
+// no write lasts that long.
+inline constexpr std::chrono::seconds kÂgeRestes{3600};
+// Removes from the folder the temporary files older than the age.
+void nettoyerRestes(const QString& dossier, std::chrono::seconds âge = kÂgeRestes);
 
 }  // namespace fichier

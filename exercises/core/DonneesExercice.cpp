@@ -34,7 +34,9 @@ bool écrireFichExercice(const DonnéesExercice& données) {
 
 std::optional<DonnéesExercice> lireFichExercice() {
   if (!fichier::existe(kFichExercice)) return std::nullopt;
-  const auto lignes = fichier::lireLignes(kFichExercice);
+  // Read by line position: a line too long for the file is an empty field
+  // in its place, so that no later field moves.
+  const auto lignes = fichier::lireLignes(kFichExercice, fichier::LigneLongue::Vide);
   if (!lignes) return std::nullopt;
   return depuisLignes(*lignes);
 }

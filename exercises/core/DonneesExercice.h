@@ -1,7 +1,7 @@
 #pragma once
 // The exercise record and its hand-off file "FichExercice.txt": a tense page
-// writes it just before it shows the exercise window, which reads it back at
-// the start of every run.
+// writes it just before it shows the exercise window, which reads it back
+// then, once for every exercise it is handed.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -42,7 +42,8 @@ DonnéesExercice depuisLignes(const QStringList& lignes);
 // Writes "FichExercice.txt" whole; false when it could not be written (the old
 // file is then left as it was).
 bool écrireFichExercice(const DonnéesExercice& données);
-// Reads "FichExercice.txt"; nothing when it is missing or cannot be read.
+// Reads "FichExercice.txt"; nothing when it is missing or cannot be read. A
+// line too long for any field reads as an empty field in its place.
 std::optional<DonnéesExercice> lireFichExercice();
 
 }  // namespace exercice

@@ -283,7 +283,9 @@ void FenêtreExercice::autreÉlève() {
   remettreCompteurs();
   for (QLabel* évaluation : lblEval) fond(évaluation, kCyan);
   fond(lblEval[0], kBlanc);
-  lireFichExercice();
+  // The exercise the window was handed, as it read it then: another program
+  // sharing the folder may have written another one into the file since.
+  séance_.remplir(données_);
   txtVerbe2->clear();
   cmdValider->setEnabled(true);
   tirerPhrase();

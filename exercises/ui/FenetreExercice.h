@@ -76,7 +76,7 @@ class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitEl�
 
   Programme& programme_;
   exercice::Séance séance_;
-  exercice::DonnéesExercice données_;  // the exercise as last read
+  exercice::DonnéesExercice données_;  // the exercise as read when it was handed over
   QString niveau_;
   int topsBravo_ = 0;
   int topsFin_ = 0;

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
+#include <sys/stat.h>
 
 #include "Apparence.h"
 #include "ComboSimple.h"
@@ -333,7 +334,9 @@ TEST_F(Dialogues, UnNomRefuséLuDansUneListeNeDevientPasCourant) {
 }
 
 TEST_F(Dialogues, UneLigneVideDeLaListeEstUnElément) {
-  écrire("CLASSES.txt", {"CM1", ""});
+  // Where the dialog writes an empty name: first, in sorted order. The empty
+  // lines that end a file are those that a rewrite stopped half way leaves.
+  écrire("CLASSES.txt", {"", "CM1", "", ""});
   démarrer();
   menu("mnuEntChoixClasse")->trigger();
   FenêtreChoixClasse* c = classes();
@@ -683,5 +686,51 @@ TEST_F(Dialogues, UneListeQuiNePeutÊtreLueNEstJamaisRéécrite) {
   QFile::setPermissions("CLASSES.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(f_.messages.vus, erreurs({"La liste des classes n'a pas pu être enregistrée !"}));
   EXPECT_EQ(octets("CLASSES.txt"), cp1252({"CE2", "CM1"}));
+  EXPECT_EQ(d->lblClasse->text(), "CM2");
+}
+
+// Another program sharing the folder changes the list while the dialog is
+// open: OK adds the dialog's names to the list as it is now.
+TEST_F(Dialogues, OKAjouteÀLaListeTelleQuElleEstMaintenant) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("DEFAUT.txt", {"CM1", ""});
+  écrire("ELEVESCM1.txt", {"Noé"});
+  démarrer();
+  menu("mnuEntChoixElève")->trigger();
+  FenêtreChoixElève* e = élèves();
+  ajouter(e, "Léa");
+  ajouter(e, "Zoé");
+  écrire("ELEVESCM1.txt", {"Anne", "Noé", "Paul"});
+  cliquerDansLaListe(e, "Léa");
+  ok(e);
+  EXPECT_EQ(f_.messages.vus, QList<MessageVu>());
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Anne", "Léa", "Noé", "Paul", "Zoé"}));
+  // A name only chosen changes nothing in the file, which another program
+  // may have emptied meanwhile.
+  menu("mnuEntChoixElève")->trigger();
+  QFile::remove("ELEVESCM1.txt");
+  cliquerDansLaListe(e, "Noé");
+  ok(e);
+  EXPECT_FALSE(existe("ELEVESCM1.txt"));
+  EXPECT_EQ(début_->lblNomElève->text(), "Noé");
+}
+
+TEST_F(Dialogues, UneListeEnLectureSeuleNEstPasRemplacée) {
+  écrire("CLASSES.txt", {"CE2", "CM1"});
+  ASSERT_EQ(::chmod("CLASSES.txt", 0444), 0);
+  FenêtreDébut* d = démarrer();
+  menu("mnuEntChoixClasse")->trigger();
+  // Choosing a listed class writes nothing and says nothing.
+  cliquerDansLaListe(classes(), "CM1");
+  ok(classes());
+  EXPECT_EQ(f_.messages.vus, QList<MessageVu>());
+  menu("mnuEntChoixClasse")->trigger();
+  ajouter(classes(), "CM2");
+  cliquerDansLaListe(classes(), "CM2");
+  ok(classes());
+  EXPECT_EQ(f_.messages.vus, erreurs({"La liste des classes n'a pas pu être enregistrée !"}));
+  EXPECT_EQ(octets("CLASSES.txt"), cp1252({"CE2", "CM1"}));
+  EXPECT_EQ(QFileInfo("CLASSES.txt").permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteOther),
+            QFileDevice::Permissions());
   EXPECT_EQ(d->lblClasse->text(), "CM2");
 }

@@ -9,7 +9,12 @@
 #include <QTimer>
 #include <QTest>
 
+#include <sys/time.h>
+
+#include <ctime>
+
 #include "Dialogue.h"
+#include "FichierTexte.h"
 #include "Apparence.h"
 #include "LegendeEntiere.h"
 #include "Principal.h"
@@ -49,6 +54,18 @@ TEST_F(Principal, DémarrageSansElèveParDéfaut) {
   EXPECT_EQ(p_->début.fenêtre, d);
   EXPECT_EQ(p_->début.lblClasse, d->lblClasse);
   EXPECT_EQ(p_->début.cmd, d->cmd);
+}
+
+// A writer stopped half way (a crash, a machine switched off) leaves its
+// temporary file: the next start removes those that no writer still uses.
+TEST_F(Principal, LeDémarrageRetireLesRestesDÉcrituresAnciens) {
+  écrireOctets(".tempira-a1b2c3", "CM1\r\n");
+  écrireOctets(".tempira-d4e5f6", "CM2\r\n");
+  const time_t vieux = ::time(nullptr) - fichier::kÂgeRestes.count() - 1;
+  const struct timeval fois[2] = {{vieux, 0}, {vieux, 0}};
+  ASSERT_EQ(::utimes(".tempira-a1b2c3", fois), 0);
+  démarrer();
+  EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::Hidden), QStringList{".tempira-d4e5f6"});
 }
 
 TEST_F(Principal, BarreDeMenusEtBoutonsDesTemps) {

@@ -97,6 +97,12 @@ TEST_F(Noyau, ElèveDéfautÉcritEtRelu) {
   EXPECT_FALSE(défaut::lire());
   écrire("DEFAUT.txt", {"Classes", "Léa"});
   EXPECT_EQ(défaut::lire(), (défaut::ElèveDéfaut{"Classes", "Léa"}));
+  // A line longer than any name is damage: no line moves up into its place.
+  const QString démesurée(fichier::kLongueurLigneMax + 1, 'a');
+  for (const QStringList& lignes : {QStringList{démesurée, "CM1", "Léa"}, QStringList{"CM1", démesurée, "Léa"}}) {
+    écrire("DEFAUT.txt", lignes);
+    EXPECT_FALSE(défaut::lire());
+  }
 }
 
 TEST(Registres, UneLongueListeSeTrieSansAttendre) {
@@ -145,6 +151,10 @@ TEST_F(Noyau, FichierDeRéglagesAbsentOuIllisibleNAccepteRien) {
   EXPECT_EQ(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"), Vérification::RéglagesEndommagés);
   ASSERT_TRUE(QDir().mkdir("dossier"));
   EXPECT_EQ(motdepasse::vérifier("AB12CD34", "dossier"), Vérification::RéglagesEndommagés);
+  // A line too long for the file is damage, not a line to pass over.
+  écrire("REGLAGES.txt", {QString(fichier::kLongueurLigneMax + 1, 'M'), motdepasse::ligneRéglage("AB12CD34")});
+  EXPECT_EQ(motdepasse::vérifier("AB12CD34", "REGLAGES.txt"), Vérification::RéglagesEndommagés);
+  écrire("REGLAGES.txt", {"# autre chose"});
 
   // A new password replaces the old hash and keeps the other lines.
   ASSERT_TRUE(motdepasse::enregistrer("AB12CD34", "REGLAGES.txt"));
@@ -183,6 +193,14 @@ TEST(MotDePasse, LeFichierLivréNeGardeQueLEmpreinte) {
   const auto m = forme.match(lignes->first());
   ASSERT_TRUE(m.hasMatch()) << lignes->first().toStdString();
   EXPECT_GE(m.captured(1).toInt(), 100000);
+}
+
+// Gives the tool a new password twice and waits for it.
+static void nouveauMotDePasse(QProcess& outil) {
+  outil.start(OUTIL_MOTDEPASSE, {});
+  outil.write("NOUVEAU1\nNOUVEAU1\n");
+  outil.closeWriteChannel();
+  ASSERT_TRUE(outil.waitForFinished(60000));
 }
 
 TEST_F(Noyau, LOutilÉcritLEmpreinteDuNouveauMotDePasse) {
@@ -238,13 +256,24 @@ TEST_F(Noyau, LOutilQuiNePeutÉcrireLeDitEtGardeLAncienFichier) {
     limite.rlim_cur = 20;
     setrlimit(RLIMIT_FSIZE, &limite);
   });
-  outil.start(OUTIL_MOTDEPASSE, {});
-  outil.write("NOUVEAU1\nNOUVEAU1\n");
-  outil.closeWriteChannel();
-  ASSERT_TRUE(outil.waitForFinished(60000));
+  nouveauMotDePasse(outil);
   EXPECT_EQ(outil.exitCode(), 1);
   EXPECT_EQ(QString::fromUtf8(outil.readAllStandardError()), "Le fichier REGLAGES.txt n'a pas pu être écrit.\n");
   EXPECT_EQ(octets("REGLAGES.txt"), avant);
+  EXPECT_EQ(motdepasse::vérifier("ANCIEN11", "REGLAGES.txt"), motdepasse::Vérification::Bon);
+}
+
+TEST_F(Noyau, LOutilNeRemplacePasUnFichierEnLectureSeule) {
+  écrire("conjug_vb_a.txt", {"aimer"});  // a data folder
+  ASSERT_TRUE(motdepasse::enregistrer("ANCIEN11", "REGLAGES.txt"));
+  ASSERT_TRUE(QFile::setPermissions("REGLAGES.txt", QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  const QByteArray avant = octets("REGLAGES.txt");
+  QProcess outil;
+  nouveauMotDePasse(outil);
+  EXPECT_EQ(outil.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(outil.readAllStandardError()), "Le fichier REGLAGES.txt n'a pas pu être écrit.\n");
+  EXPECT_EQ(octets("REGLAGES.txt"), avant);
+  EXPECT_EQ(QFile::permissions("REGLAGES.txt") & QFileDevice::WriteOwner, QFileDevice::Permissions());
   EXPECT_EQ(motdepasse::vérifier("ANCIEN11", "REGLAGES.txt"), motdepasse::Vérification::Bon);
 }
 

@@ -206,6 +206,24 @@ TEST_F(FenêtreConjugTest, LeFichierEstLuEnWindows1252EtSeulementSaPremièreLign
   EXPECT_EQ(affiché(w), attendu("rafraîchir"));
 }
 
+TEST_F(FenêtreConjugTest, UnePremièreLigneDémesuréeCommeFichierAbsent) {
+  écrireOctets("Infinitif.txt", QByteArray(2000, 'a') + "\r\nfinir\r\n");
+  p.montrer("frmConjug");
+  auto* w = p.fenêtre<FenêtreConjug>("frmConjug");
+  EXPECT_EQ(w->lblInfinitif->text(), "se laver");
+  EXPECT_TRUE(boîteAffichée(w->RTB[0]).texte.isEmpty());
+}
+
+// The window conjugates what it was handed: a hand-off that another program
+// sharing the folder writes later changes nothing in it.
+TEST_F(FenêtreConjugTest, LeBoutonConjugueLeVerbeReçuQuoiQuÉcriveUnAutreProgramme) {
+  auto* w = ouvrir("se punir");
+  écrire("Infinitif.txt", {"finir"});
+  QTest::mouseClick(w->cmdVerbe, Qt::LeftButton);
+  EXPECT_EQ(w->lblInfinitif->text(), "punir");
+  EXPECT_EQ(w->état().Infinitif, "punir");
+}
+
 TEST_F(FenêtreConjugTest, FichierVideCommeFichierAbsent) {
   écrireOctets("Infinitif.txt", QByteArray());
   p.montrer("frmConjug");

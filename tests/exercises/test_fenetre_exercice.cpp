@@ -5,6 +5,7 @@
 #include "Apparence.h"
 #include "Banc.h"
 #include "FenetreExercice.h"
+#include "LimiteTaille.h"
 
 using apparence::couleur;
 
@@ -320,14 +321,15 @@ TEST_F(Exercice, LeFocusRevientÀLaCaseDeRéponse) {
 TEST_F(Exercice, AutreÉlèveRecommenceLeMêmeExerciceEtOuvreLeChoixDeLÉlève) {
   FenêtreExercice* w = ouvrir();
   for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
-  // The pages have written another exercise meanwhile: the new run takes it.
+  // Another program sharing the folder has written another exercise
+  // meanwhile: the new run is of the window's own.
   ASSERT_TRUE(exercice::écrireFichExercice(exerciceNuméroté(QStringLiteral("3.5"))));
   classe.setText(QStringLiteral("CM2"));
   QTest::mouseClick(w->cmdNE, Qt::LeftButton);
   ASSERT_NE(choixElève, nullptr);
   EXPECT_EQ(choixElève->montrée, 1);
   EXPECT_EQ(f.hasard.initialisations, 1);
-  EXPECT_EQ(w->niveau(), QStringLiteral("3.5"));
+  EXPECT_EQ(w->niveau(), QStringLiteral("3.4"));
   EXPECT_EQ(w->lblClasse->text(), QStringLiteral("CM1"));  // not copied again
   EXPECT_EQ(item(w), 1);
   EXPECT_EQ(w->séance().nbRestants(), 15);
@@ -345,8 +347,24 @@ TEST_F(Exercice, AutreÉlèveRecommenceLeMêmeExerciceEtOuvreLeChoixDeLÉlève) 
   répondre(w, juste(w));
   for (int q = 2; q <= 10; ++q) répondre(w, juste(w));
   EXPECT_EQ(octets(QStringLiteral("Paul.txt")),
-            cp1252({QStringLiteral("   3.5              9              0               98              21/12/2026"), QString()}));
+            cp1252({QStringLiteral("   3.4              9              0               98              21/12/2026"), QString()}));
   EXPECT_EQ(octets(QStringLiteral("Julie.txt")),
+            cp1252({QStringLiteral("   3.4             10              0              100              21/12/2026"), QString()}));
+}
+
+TEST_F(Exercice, AutreÉlèveRejoueLExerciceReçuQuoiQuÉcriveUnAutreProgramme) {
+  FenêtreExercice* w = ouvrir();
+  for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
+  exercice::DonnéesExercice autre = exerciceNuméroté(QStringLiteral("1.7"), QStringLiteral("Présent"));
+  for (exercice::Phrase& p : autre.phrases) p = phraseTombent();
+  écrire(QStringLiteral("FichExercice.txt"), exercice::versLignes(autre));
+  QTest::mouseClick(w->cmdNE, Qt::LeftButton);
+  EXPECT_EQ(w->niveau(), QStringLiteral("3.4"));
+  EXPECT_EQ(w->lblTemps->text(), QStringLiteral("Imparfait"));
+  EXPECT_EQ(w->lblVerbe1->text(), QStringLiteral("modèle 1"));
+  w->recevoirElève(QStringLiteral("Paul"));
+  for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
+  EXPECT_EQ(octets(QStringLiteral("Paul.txt")),
             cp1252({QStringLiteral("   3.4             10              0              100              21/12/2026"), QString()}));
 }
 
@@ -404,6 +422,20 @@ INSTANTIATE_TEST_SUITE_P(Échecs, RésultatNonEnregistré,
                          ::testing::Values(CasÉchec{"fichierDuProgramme", "CLASSES", false},
                                            CasÉchec{"sansNom", "", false}, CasÉchec{"dossier", "Julie", true}),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Exercice, UnPremierRésultatQuiNePeutÊtreÉcritNeLaissePasDeFichier) {
+  FenêtreExercice* w = ouvrir();
+  for (int q = 1; q <= 9; ++q) répondre(w, juste(w));
+  {
+    // Nothing can be written, as on a full disk.
+    LimiteTaille limite(0);
+    ASSERT_TRUE(limite.active());
+    répondre(w, juste(w));
+  }
+  EXPECT_EQ(f.messages.vus, QList<MessageVu>{erreurVue(QStringLiteral("Le résultat n'a pas pu être enregistré !"))});
+  EXPECT_FALSE(existe(QStringLiteral("Julie.txt")));
+  EXPECT_FALSE(lectRésultElève.isEnabled());
+}
 
 TEST_F(Exercice, FermerArrêteLesMinuteriesEtRetireLÉcranDeFin) {
   FenêtreExercice* w = ouvrir();

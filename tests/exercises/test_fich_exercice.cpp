@@ -69,6 +69,15 @@ TEST_F(FichExercice, UnFichierCourtLaisseVidesLesChampsManquants) {
   EXPECT_EQ(exercice::lireFichExercice(), DonnéesExercice{});
 }
 
+TEST_F(FichExercice, UneLigneDémesuréeEstUnChampVideÀSaPlace) {
+  QStringList lignes = exercice::versLignes(exerciceNuméroté());
+  lignes[3 + 5 * 2 + 1] = QString(fichier::kLongueurLigneMax + 1, QLatin1Char('v'));  // Verbe1 of item 3
+  écrire(QStringLiteral("FichExercice.txt"), lignes);
+  DonnéesExercice attendu = exerciceNuméroté();
+  attendu.phrases[2].Verbe1.clear();
+  EXPECT_EQ(exercice::lireFichExercice(), attendu);
+}
+
 TEST_F(FichExercice, FichierAbsentNeDonneRien) { EXPECT_FALSE(exercice::lireFichExercice().has_value()); }
 
 TEST_F(FichExercice, UnExerciceQueWindows1252NePeutPasÉcrireLaisseLAncienFichier) {

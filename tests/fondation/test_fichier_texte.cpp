@@ -6,8 +6,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "Cp1252.h"
@@ -254,4 +257,100 @@ TEST_F(FichierTexte, UneLigneDémesuréeEstPasséeSansAttendre) {
   EXPECT_FALSE(fichier::lirePremièreLigne("bord.txt").has_value());
   écrireOctets("bord.txt", mille.toLatin1());
   EXPECT_EQ(fichier::lirePremièreLigne("bord.txt"), mille);
+}
+
+TEST_F(FichierTexte, UneLigneDémesuréeSelonLeLecteur) {
+  const QByteArray longue(fichier::kLongueurLigneMax + 1, 'x');
+  écrireOctets("p.txt", "un\r\n" + longue + "\r\ntrois\r\n");
+  EXPECT_EQ(fichier::lireLignes("p.txt"), (QStringList{"un", "trois"}));
+  EXPECT_EQ(fichier::lireLignes("p.txt", fichier::LigneLongue::Passée), (QStringList{"un", "trois"}));
+  EXPECT_EQ(fichier::lireLignes("p.txt", fichier::LigneLongue::Vide), (QStringList{"un", "", "trois"}));
+  EXPECT_EQ(fichier::lireLignes("p.txt", fichier::LigneLongue::Refusée), std::nullopt);
+}
+
+TEST_F(FichierTexte, UnPremierAjoutQuiÉchoueNeLaissePasDeFichier) {
+  for (rlim_t taille : {rlim_t(0), rlim_t(5)}) {
+    bool écrit = true;
+    {
+      // Nothing, or only 5 bytes, of the record can be written.
+      LimiteTaille limite(taille);
+      ASSERT_TRUE(limite.active());
+      écrit = fichier::ajouterLignes("Léa.txt", {QString(77, QLatin1Char('x')), ""});
+    }
+    EXPECT_FALSE(écrit);
+    EXPECT_EQ(contenu(), QStringList()) << taille;
+  }
+}
+
+TEST_F(FichierTexte, UnFichierEnLectureSeuleNEstNiRemplacéNiComplété) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("Léa.txt", {"ligne", ""});
+  for (const char* nom : {"CLASSES.txt", "Léa.txt"}) ASSERT_EQ(::chmod(nom, 0444), 0);
+  // Whoever runs the program, root too: the file says that it is not to be written.
+  EXPECT_FALSE(fichier::écrireLignes("CLASSES.txt", {"CM1", "CM2"}));
+  EXPECT_EQ(fichier::changerLignes("CLASSES.txt",
+                                   [](const std::optional<QStringList>&) {
+                                     return fichier::Changement{fichier::Changement::Action::Supprimer, {}};
+                                   }),
+            fichier::Issue::NonEcrite);
+  EXPECT_FALSE(fichier::ajouterLignes("Léa.txt", {"autre", ""}));
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\n"));
+  EXPECT_EQ(octets("Léa.txt"), QByteArray("ligne\r\n\r\n"));
+  EXPECT_EQ(contenu(), (QStringList{"CLASSES.txt", "Léa.txt"}));
+  struct stat st {};
+  ASSERT_EQ(::stat("CLASSES.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  // A results file may still be deleted: that asks nothing of the file.
+  EXPECT_TRUE(fichier::supprimer("Léa.txt"));
+  EXPECT_FALSE(existe("Léa.txt"));
+}
+
+TEST_F(FichierTexte, UneRéécritureGardeLePropriétaire) {
+  if (geteuid() != 0) GTEST_SKIP() << "donner un fichier à un autre utilisateur demande d'être root";
+  écrire("CLASSES.txt", {"CM1"});
+  ASSERT_EQ(::chown("CLASSES.txt", 4242, 4243), 0);
+  ASSERT_EQ(::chmod("CLASSES.txt", 0640), 0);
+  ASSERT_TRUE(fichier::écrireLignes("CLASSES.txt", {"CM1", "CM2"}));
+  struct stat st {};
+  ASSERT_EQ(::stat("CLASSES.txt", &st), 0);
+  EXPECT_EQ(st.st_uid, 4242u);
+  EXPECT_EQ(st.st_gid, 4243u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\nCM2\r\n"));
+}
+
+TEST_F(FichierTexte, UnChangementSAppliqueÀCeQueLeFichierContientMaintenant) {
+  using Action = fichier::Changement::Action;
+  auto ajouterCM2 = [](const std::optional<QStringList>& lignes) {
+    return fichier::Changement{Action::Ecrire, lignes.value_or(QStringList()) << "CM2"};
+  };
+  EXPECT_EQ(fichier::changerLignes("CLASSES.txt", ajouterCM2), fichier::Issue::Faite);
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM2\r\n"));
+  écrire("CLASSES.txt", {"CE1"});
+  EXPECT_EQ(fichier::changerLignes("CLASSES.txt", ajouterCM2), fichier::Issue::Faite);
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE1\r\nCM2\r\n"));
+  // A change that does nothing on a missing file leaves no file behind.
+  EXPECT_EQ(fichier::changerLignes("DEFAUT.txt", [](const std::optional<QStringList>& lignes) {
+              EXPECT_FALSE(lignes.has_value());
+              return fichier::Changement{};
+            }),
+            fichier::Issue::Faite);
+  EXPECT_EQ(fichier::changerLignes("CLASSES.txt",
+                                   [](const std::optional<QStringList>&) { return fichier::Changement{Action::Supprimer, {}}; }),
+            fichier::Issue::Faite);
+  EXPECT_EQ(contenu(), QStringList());
+}
+
+TEST_F(FichierTexte, LesRestesDÉcrituresAnciensSontRetirés) {
+  écrireOctets(".tempira-ancien", "CM1\r\n");
+  écrireOctets(".tempira-récent", "CM1\r\n");
+  écrireOctets("ancien.txt", "CM1\r\n");
+  ASSERT_TRUE(QDir().mkdir(".tempira-dossier"));
+  const time_t vieux = ::time(nullptr) - fichier::kÂgeRestes.count() - 60;
+  for (const char* nom : {".tempira-ancien", "ancien.txt", ".tempira-dossier"}) {
+    const struct timeval fois[2] = {{vieux, 0}, {vieux, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(QString::fromUtf8(nom)).constData(), fois), 0) << nom;
+  }
+  fichier::nettoyerRestes(".");
+  EXPECT_EQ(contenu(), (QStringList{".tempira-dossier", ".tempira-récent", "ancien.txt"}));
 }
