@@ -331,7 +331,9 @@ TEST_F(Exercice, AutreÉlèveRecommenceLeMêmeExerciceEtOuvreLeChoixDeLÉlève) 
   EXPECT_EQ(w->lblClasse->text(), QStringLiteral("CM1"));  // not copied again
   EXPECT_EQ(item(w), 1);
   EXPECT_EQ(w->séance().nbRestants(), 15);
-  EXPECT_EQ(bande(w), QList<QColor>{kRouge} + fois(9, kBleu));
+  // Numbers 2 to 10 are still to come: grey again, not the blue of the run
+  // that ended.
+  EXPECT_EQ(bande(w), QList<QColor>{kRouge} + fois(9, kGris));
   EXPECT_EQ(boîtes(w), QList<QColor>{kBlanc} + fois(9, kCyan));
   for (QLabel* l : std::initializer_list<QLabel*>{w->lblSco, w->lblRépJ, w->lblNbAides}) EXPECT_EQ(l->text(), QStringLiteral("0"));
   EXPECT_TRUE(w->cmdValider->isEnabled());
