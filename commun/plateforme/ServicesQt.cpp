@@ -29,14 +29,14 @@ Réponse MessagesQt::message(const QString& texte, const QString& titre, Icône 
   return (annuler && boîte.clickedButton() == annuler) ? Réponse::Annuler : Réponse::OK;
 }
 
-QString SaisieQt::saisir(const QString& invite, const QString& titre) {
+std::optional<QString> SaisieQt::demander(const QString& invite, const QString& titre) {
   QInputDialog boîte(parent_ ? parent_() : nullptr);
   boîte.setWindowTitle(titre);
   boîte.setLabelText(invite);
   boîte.setTextValue(QString());
   boîte.setOkButtonText(QStringLiteral("OK"));
   boîte.setCancelButtonText(QStringLiteral("Annuler"));
-  if (boîte.exec() != QDialog::Accepted) return QString();
+  if (boîte.exec() != QDialog::Accepted) return std::nullopt;
   return boîte.textValue();
 }
 

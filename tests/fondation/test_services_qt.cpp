@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "Apparence.h"
@@ -105,6 +108,28 @@ TEST(SaisieQt, RendLeTexteTapéOuRienSurAnnuler) {
   });
   EXPECT_EQ(saisie.saisir("a", "b"), QString());
   EXPECT_EQ(boutons, "Annuler|OK");
+}
+
+// Annuler, Esc and the close box leave the box: nothing is answered, unlike
+// OK on an empty box, which answers the empty text.
+TEST(SaisieQt, QuitterLaBoîteNeRendRienEtOKRendLeTexte) {
+  SaisieQt saisie;
+  const std::vector<std::function<void(QWidget*)>> quitter{
+      [](QWidget* w) {
+        for (auto* b : w->findChildren<QPushButton*>())
+          if (b->text() == "Annuler") b->click();
+      },
+      [](QWidget* w) { QTest::keyClick(w->findChild<QLineEdit*>(), Qt::Key_Escape); },
+      [](QWidget* w) { w->close(); }};
+  for (size_t i = 0; i < quitter.size(); ++i) {
+    quandDialogue([&, i](QWidget* w) {
+      w->findChild<QLineEdit*>()->setText(QStringLiteral("1.4"));
+      quitter[i](w);
+    });
+    EXPECT_EQ(saisie.demander("a", "b"), std::nullopt) << i;
+  }
+  quandDialogue([](QWidget* w) { qobject_cast<QInputDialog*>(w)->accept(); });
+  EXPECT_EQ(saisie.demander("a", "b"), std::optional<QString>(QString()));
 }
 
 TEST(HasardQt, TireDansLIntervalleUnité) {
