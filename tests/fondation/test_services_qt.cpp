@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -130,6 +131,28 @@ TEST(SaisieQt, QuitterLaBoîteNeRendRienEtOKRendLeTexte) {
   }
   quandDialogue([](QWidget* w) { qobject_cast<QInputDialog*>(w)->accept(); });
   EXPECT_EQ(saisie.demander("a", "b"), std::optional<QString>(QString()));
+}
+
+// The window manager writes the title in a bar of its own, in a bold font
+// beside its buttons: the box is wide enough for the whole title there, a
+// bold title a quarter larger than the text of the box and room for an icon
+// and three buttons as high as the bar.
+TEST(SaisieQt, LaBoîteEstAssezLargePourSonTitre) {
+  SaisieQt saisie;
+  for (const QString titre : {"Choix de l'infinitif", "Choix du niveau", "Un titre bien plus long que les autres"}) {
+    int largeur = 0, voulue = 0;
+    quandDialogue([&](QWidget* w) {
+      QFont gras = w->font();
+      gras.setBold(true);
+      gras.setPointSizeF(gras.pointSizeF() * 1.25);
+      voulue = QFontMetrics(gras).horizontalAdvance(titre) +
+               4 * w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+      largeur = w->frameGeometry().width();
+      qobject_cast<QInputDialog*>(w)->reject();
+    });
+    saisie.demander(QStringLiteral("Tapez l'infinitif du verbe."), titre);
+    EXPECT_GE(largeur, voulue) << titre.toStdString();
+  }
 }
 
 TEST(HasardQt, TireDansLIntervalleUnité) {
