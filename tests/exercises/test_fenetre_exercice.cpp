@@ -547,3 +547,19 @@ TEST_F(Exercice, EntréeAppuieSurLeBoutonQuiALeFocus) {
 }
 
 }  // namespace
+
+// The help on a sentence whose verb the table leaves unconjugated says so
+// instead of opening a blank table; the help still counts as used.
+TEST_F(Exercice, LAideSurUnVerbeSansTableLeDit) {
+  exercice::DonnéesExercice d = exerciceNuméroté();
+  for (auto& p : d.phrases) p.InfinitifPhrase = QStringLiteral("advenir");
+  FenêtreExercice* w = ouvrir(d);
+  répondre(w, QStringLiteral("faux"));
+  QTest::mouseClick(w->cmdAide, Qt::LeftButton);
+  EXPECT_EQ(f.messages.vus,
+            QList<MessageVu>{erreurVue(QStringLiteral("Ce verbe existe, mais n'est pas conjugué par ce logiciel. "))});
+  EXPECT_FALSE(existe(QStringLiteral("Infinitif.txt")));
+  EXPECT_EQ(programme.chargée(QStringLiteral("frmConjug")), nullptr);
+  répondre(w, juste(w));
+  EXPECT_EQ(w->lblNbAides->text(), QStringLiteral("1"));
+}
