@@ -52,4 +52,11 @@ QStringList nonConjugués(const QStringList& infinitifs) {
   return liste;
 }
 
+bool sansTable(const QString& ligne) {
+  ÉtatConjugaison état;
+  for (const Boîte& b : ouvrirSur(ligne, état).boîtes)
+    if (!b.texte.isEmpty()) return false;
+  return true;
+}
+
 }  // namespace couverture

@@ -22,4 +22,12 @@ bool conjugué(const QString& infinitif, ÉtatConjugaison& état);
 // order with accents and ligatures aside.
 QStringList nonConjugués(const QStringList& infinitifs);
 
+// Whether a table opened on the hand-off line would be blank: the classifier
+// takes it for a verb but no model writes a box for it (advenir, clore),
+// whereas a text that is no verb gets the classifier's own message.
+bool sansTable(const QString& ligne);
+
+// What is said of such a verb, in the words of the "Conjuguer" command.
+inline const QString kMessageSansTable = QStringLiteral("Ce verbe existe, mais n'est pas conjugu\u00e9 par ce logiciel. ");
+
 }  // namespace couverture

@@ -175,6 +175,9 @@ void FenêtreDébut::créerContrôles() {
   apparence::couleurTexte(lblNomElève, couleur(0x00FF0000));
   lblClasse = encadré(centre, QStringLiteral("lblClasse"), rect(7560, 2880, 1815, 495),
                       apparence::police(kTimes, 18.75, true), 0x00C0E0FF);
+  // A name too long for its box is drawn smaller, but never so small that it
+  // cannot be read: past 12 points it is cut at its end, whole in its tooltip.
+  for (Légende* nom : {lblNomElève, lblClasse}) nom->couperEnDessousDe(12);
 
   for (int i = 0; i < 11; ++i) {
     const bool gauche = i < 8;

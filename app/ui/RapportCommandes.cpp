@@ -66,11 +66,14 @@ void imprimerRésultatsElèves(Programme& programme) {
   avisImprimante(programme);
 
   // The prompt comes back until the answer's value is from 1 to 13; the typed
-  // text itself is the level from here on.
+  // text itself is the level from here on. Leaving the box (Annuler, Esc,
+  // its close box) ends the command with nothing printed.
   QString niveau;
   do {
-    niveau = programme.services.saisie.saisir(QStringLiteral("Tapez le niveau choisi (Ex : 1.4)"),
-                                              QStringLiteral("Choix du niveau"));
+    const auto réponse = programme.services.saisie.demander(QStringLiteral("Tapez le niveau choisi (Ex : 1.4)"),
+                                                            QStringLiteral("Choix du niveau"));
+    if (!réponse) return;
+    niveau = *réponse;
   } while (!niveauAcceptable(niveau));
 
   const QString classe = début.classe();

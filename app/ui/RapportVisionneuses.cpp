@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,7 +162,7 @@ frmLectRésultElèves::frmLectRésultElèves(Programme& programme)
   cmdFermer->setToolTip(QStringLiteral("Cliquez ici pour quitter les résultats de tous les élèves."));
 
   QObject::connect(cmdAfficher, &QPushButton::clicked, this, [this] { afficher(); });
-  QObject::connect(cmdEffacer, &QPushButton::clicked, this, [this] { lstRésultElèves->clear(); });
+  QObject::connect(cmdEffacer, &QPushButton::clicked, this, [this] { vider(); });
   QObject::connect(cmdFermer, &QPushButton::clicked, this, [this] { fermer(); });
   apparence::centrer(this);
 }
@@ -171,14 +172,41 @@ void frmLectRésultElèves::démarrer() {
   if (!ouvert_) {
     ouvert_ = true;
     programme_.verrouillerDébut();
-    lstRésultElèves->clear();
+    vider();
     txtNiveau->clear();
   }
   txtNiveau->setFocus();
 }
 
 void frmLectRésultElèves::afficher() {
-  lstRésultElèves->addItems(rapports::rangéesNiveau(programme_.début.classe(), txtNiveau->text()));
+  const QStringList nouvelles = rapports::rangéesNiveau(programme_.début.classe(), txtNiveau->text());
+  lstRésultElèves->addItems(nouvelles);
+  // The list gives every row the size of its last one: that row takes the
+  // width of the widest, so that each row can be scrolled to and seen whole.
+  if (nouvelles.isEmpty()) return;
+  const QFontMetrics m(lstRésultElèves->font());
+  // The rows are Windows-1252 text in a fixed-pitch font, which has neither
+  // kerning nor ligatures: a row is as wide as its characters' advances
+  // added up, and each character is measured once.
+  QHash<QChar, int> avances;
+  for (const QString& rangée : nouvelles) {
+    int largeur = 0;
+    for (QChar c : rangée) {
+      auto a = avances.find(c);
+      if (a == avances.end()) a = avances.insert(c, m.horizontalAdvance(c));
+      largeur += *a;
+    }
+    plusLarge_ = qMax(plusLarge_, largeur);
+  }
+  const int dernière = lstRésultElèves->count() - 1;
+  const QSize sienne = lstRésultElèves->sizeHintForIndex(lstRésultElèves->model()->index(dernière, 0));
+  const int marges = sienne.width() - m.horizontalAdvance(nouvelles.last());
+  lstRésultElèves->item(dernière)->setSizeHint(QSize(plusLarge_ + marges, sienne.height()));
+}
+
+void frmLectRésultElèves::vider() {
+  lstRésultElèves->clear();
+  plusLarge_ = 0;
 }
 
 QStringList frmLectRésultElèves::rangées() const {

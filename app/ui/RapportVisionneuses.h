@@ -67,7 +67,10 @@ class frmLectRésultElèves : public QDialog, public Redémarrable {
 
  private:
   void afficher();
+  void vider();
   void fermer();
   Programme& programme_;
   bool ouvert_ = false;
+  // The width of the widest row's text, in pixels.
+  int plusLarge_ = 0;
 };

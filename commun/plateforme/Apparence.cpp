@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace apparence {
@@ -71,13 +72,23 @@ void couleurs(QWidget* w, const QColor& fond, const QColor& texte) {
   couleurTexte(w, texte);
 }
 
+QPoint dansLaZone(const QRect& cadre, const QRect& zone) {
+  QPoint coin = cadre.topLeft();
+  coin.setX(qMax(zone.left(), qMin(coin.x(), zone.right() + 1 - cadre.width())));
+  coin.setY(qMax(zone.top(), qMin(coin.y(), zone.bottom() + 1 - cadre.height())));
+  return coin;
+}
+
 void centrer(QWidget* fenêtre) {
   QScreen* écran = fenêtre->screen() ? fenêtre->screen() : QGuiApplication::primaryScreen();
   if (!écran) return;
-  QRect zone = écran->availableGeometry();
+  const QRect zone = écran->availableGeometry();
   QRect cadre = fenêtre->frameGeometry();
+  if (cadre == fenêtre->geometry() && !(fenêtre->windowFlags() & Qt::FramelessWindowHint))
+    cadre.setTop(cadre.top() - fenêtre->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenêtre));
   cadre.moveCenter(zone.center());
-  fenêtre->move(cadre.topLeft());
+  // A window's place is that of its frame's top left corner.
+  fenêtre->move(dansLaZone(cadre, zone));
 }
 
 }  // namespace apparence

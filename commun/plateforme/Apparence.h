@@ -38,7 +38,14 @@ void couleurs(QWidget* w, const QColor& fond, const QColor& texte);
 void couleurFond(QWidget* w, const QColor& fond);
 void couleurTexte(QWidget* w, const QColor& texte);
 
-// Centres a top-level window on its screen.
+// Where a frame stands once brought inside `zone`: moved the least that puts
+// it inside, or, when it is larger than the zone, with its top left corner
+// at the zone's (its title bar can then still be reached).
+QPoint dansLaZone(const QRect& cadre, const QRect& zone);
+
+// Centres a top-level window on its screen, its frame inside the screen's
+// available area. Before the window is first shown the window manager's
+// frame is not known: a title bar of the style's height is counted above it.
 void centrer(QWidget* fenêtre);
 
 }  // namespace apparence

@@ -1,6 +1,7 @@
 #include "Legende.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QSet>
 #include <QStyle>
 
@@ -74,19 +75,23 @@ QRect zoneDuTexte(const QLabel* étiquette, const QFont& police) {
   return zone;
 }
 
-QFont policeQuiTient(const QLabel* étiquette, const QFont& dessin) {
+QFont policeQuiTient(const QLabel* étiquette, const QFont& dessin, double minimale, bool* tient) {
   const Qt::Alignment a = QStyle::visualAlignment(étiquette->layoutDirection(), étiquette->alignment());
   const int drapeaux = int(a) | (étiquette->wordWrap() ? int(Qt::TextWordWrap) : 0);
   const QString texte = étiquette->text();
-  const auto tient = [&](const QFont& f) { return tientDans(f, texte, zoneDuTexte(étiquette, f), drapeaux); };
-  if (tient(dessin) || dessin.pointSizeF() <= 0) return dessin;
+  const auto tientÀ = [&](const QFont& f) { return tientDans(f, texte, zoneDuTexte(étiquette, f), drapeaux); };
+  bool tenue = true;
+  if (!tient) tient = &tenue;
+  *tient = true;
+  if (tientÀ(dessin) || dessin.pointSizeF() <= 0) return dessin;
   QFont police = dessin;
-  for (double points = dessin.pointSizeF() - kPasTaille; points >= kTailleMinimale; points -= kPasTaille) {
+  for (double points = dessin.pointSizeF() - kPasTaille; points >= minimale; points -= kPasTaille) {
     police.setPointSizeF(points);
-    if (tient(police)) return police;
+    if (tientÀ(police)) return police;
   }
   // Nothing fits: the smallest size shows the most of it.
-  police.setPointSizeF(qMin(dessin.pointSizeF(), kTailleMinimale));
+  police.setPointSizeF(qMin(dessin.pointSizeF(), minimale));
+  *tient = false;
   return police;
 }
 
@@ -109,10 +114,22 @@ void Légende::ajuster() {
   const Mesure m = mesure();
   if (m == faite_) return;
   ajustement_ = true;
-  const QFont voulue = apparence::policeQuiTient(this, dessin_);
+  bool tient = true;
+  const QFont voulue = apparence::policeQuiTient(this, dessin_, minimale_, &tient);
   if (!(font() == voulue)) setFont(voulue);
+  if (couper_) {
+    coupée_ = !tient;
+    setToolTip(coupée_ ? text() : QString());
+  }
   ajustement_ = false;
   faite_ = m;
+}
+
+void Légende::couperEnDessousDe(double points) {
+  couper_ = true;
+  minimale_ = points;
+  faite_ = Mesure{};
+  ajuster();
 }
 
 void Légende::changeEvent(QEvent* événement) {
@@ -131,7 +148,17 @@ void Légende::resizeEvent(QResizeEvent* événement) {
 
 void Légende::paintEvent(QPaintEvent* événement) {
   ajuster();
-  QLabel::paintEvent(événement);
+  if (!coupée_) {
+    QLabel::paintEvent(événement);
+    return;
+  }
+  // The frame, then the caption cut at its end to the width of its box.
+  QFrame::paintEvent(événement);
+  QPainter peintre(this);
+  const QRect zone = apparence::zoneDuTexte(this, font());
+  const QString coupé = fontMetrics().elidedText(text(), Qt::ElideRight, zone.width());
+  style()->drawItemText(&peintre, zone, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                        isEnabled(), coupé, foregroundRole());
 }
 
 void écrireLégende(QLabel* étiquette, const QString& texte) {

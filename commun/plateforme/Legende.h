@@ -33,8 +33,10 @@ QRect zoneDuTexte(const QLabel* étiquette, const QFont& police);
 
 // The font `étiquette` shows its caption with when its box must hold it
 // whole: `dessin` when the caption fits, else the largest smaller size (down
-// by quarter points, no smaller than 6 points) at which it fits.
-QFont policeQuiTient(const QLabel* étiquette, const QFont& dessin);
+// by quarter points, no smaller than `minimale`) at which it fits, else that
+// smallest size; `tient` (when given) tells whether the caption fits at it.
+QFont policeQuiTient(const QLabel* étiquette, const QFont& dessin, double minimale = kTailleMinimale,
+                     bool* tient = nullptr);
 
 }  // namespace apparence
 
@@ -51,6 +53,12 @@ class Légende : public QLabel {
   // Fits the caption to the box again (after the alignment or the wrapping
   // changed).
   void ajuster();
+  // A caption that does not fit even at `points` is drawn at that size cut
+  // at its end ("…"), with the whole caption as the tooltip; text() stays
+  // the whole caption.
+  void couperEnDessousDe(double points);
+  // Whether the caption is drawn cut.
+  bool coupée() const { return coupée_; }
 
  protected:
   void changeEvent(QEvent* événement) override;
@@ -73,6 +81,9 @@ class Légende : public QLabel {
   QFont dessin_;
   Mesure faite_;
   bool ajustement_ = false;
+  double minimale_ = apparence::kTailleMinimale;
+  bool couper_ = false;
+  bool coupée_ = false;
 };
 
 // Replaces a label's caption; a label with a box of its own fits it there.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "Apparence.h"
 #include "Legende.h"
 
 namespace {
@@ -95,6 +96,9 @@ void Programme::montrer(const QString& nom) {
   if (!w) return;
   const bool dialogue = w->windowType() == Qt::Dialog && !w->parentWidget() && !w->isVisible();
   QWidget* ouvreur = QApplication::activeWindow();
+  // A window that has no place of its own opens in the middle of the screen,
+  // inside it, rather than wherever the window manager would put it.
+  if (w->isWindow() && !w->isVisible() && !w->testAttribute(Qt::WA_Moved)) apparence::centrer(w);
   w->show();
   if (dialogue) rattacher(w, ouvreur);
   w->raise();

@@ -4,6 +4,7 @@
 // and a scripted fake for headless tests (tests/support).
 #include <QDate>
 #include <QString>
+#include <optional>
 
 enum class Icône { Aucune, Critique, Information, Exclamation, Question };
 enum class Boutons { OK, OKAnnuler };
@@ -28,8 +29,11 @@ class IMessages {
 class ISaisie {
  public:
   virtual ~ISaisie() = default;
-  // A modal input box with an empty default; Cancel gives the empty text.
-  virtual QString saisir(const QString& invite, const QString& titre) = 0;
+  // A modal input box with an empty default: the text confirmed with OK, or
+  // nothing when the box is left (Annuler, Esc, its close box).
+  virtual std::optional<QString> demander(const QString& invite, const QString& titre) = 0;
+  // The same box where leaving it gives the empty text.
+  QString saisir(const QString& invite, const QString& titre) { return demander(invite, titre).value_or(QString()); }
 };
 
 class IHorloge {

@@ -21,7 +21,7 @@ class MessagesQt : public IMessages {
 class SaisieQt : public ISaisie {
  public:
   explicit SaisieQt(std::function<QWidget*()> parent = {}) : parent_(std::move(parent)) {}
-  QString saisir(const QString& invite, const QString& titre) override;
+  std::optional<QString> demander(const QString& invite, const QString& titre) override;
 
  private:
   std::function<QWidget*()> parent_;

@@ -34,7 +34,7 @@ FenêtreConjug::FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjug
     : QWidget(nullptr), programme_(programme), état_(std::move(état)) {
   using apparence::rect;
   setObjectName(QStringLiteral("frmConjug"));
-  setWindowTitle(QStringLiteral("Zozizovudid"));
+  setWindowTitle(QStringLiteral("Table de conjugaison"));
   setFixedSize(apparence::pixels(11850), apparence::pixels(8535));
   setFont(apparence::police(kTimes, 12));
   apparence::couleurFond(this, apparence::couleur(0x00C0C000));

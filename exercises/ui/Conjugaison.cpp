@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "Couverture.h"
 #include "Cp1252.h"
 #include "Programme.h"
 #include "RemiseInfinitif.h"
@@ -14,6 +15,11 @@ namespace renvoi {
 bool montrerConjugaison(Programme& programme, const QString& infinitif) {
   if (!cp1252::encodable(infinitif)) {
     programme.services.messages.erreur(QStringLiteral("Ce mot n'est pas un verbe !"));
+    return false;
+  }
+  // A verb the table leaves unconjugated gets a word, not a blank table.
+  if (couverture::sansTable(infinitif)) {
+    programme.services.messages.erreur(couverture::kMessageSansTable);
     return false;
   }
   if (!remise::écrireInfinitif(infinitif)) {

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace renvoi {
 
-// False (after an error box) when the file could not be written; the table is
-// then not shown.
+// False (after an error box) when the table would be blank for that verb or
+// the file could not be written; the table is then not shown.
 bool montrerConjugaison(Programme& programme, const QString& infinitif);
 
 // Unloads a window once its current handler has returned (a window never

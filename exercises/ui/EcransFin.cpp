@@ -52,7 +52,9 @@ FenêtreBravo::FenêtreBravo(Programme& programme) {
     placer(c, t.place, t.place, t.largeur, t.hauteur);
     Ligne.append(c);
   }
-  Label1 = controles::légende(this, QStringLiteral("Bravo !"), police(QStringLiteral("Times New Roman"), 72), 0xFFFFFF,
+  // The words' box reaches over the innermost frame: it paints no background
+  // of its own, so the frame shows whole around them on the screen's white.
+  Label1 = controles::légende(this, QStringLiteral("Bravo !"), police(QStringLiteral("Times New Roman"), 72), -1,
                                 0x0000FF);
   Label1->setAlignment(Qt::AlignCenter);
   placer(Label1, 1440, 1200, 4575, 1605);

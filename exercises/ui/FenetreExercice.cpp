@@ -281,6 +281,7 @@ void FenêtreExercice::autreÉlève() {
   // when the pupil dialog hands it back.
   txtVerbe2->setFocus();
   remettreCompteurs();
+  for (QLabel* numéro : Label1) teinte(numéro, kGris);
   for (QLabel* évaluation : lblEval) fond(évaluation, kCyan);
   fond(lblEval[0], kBlanc);
   // The exercise the window was handed, as it read it then: another program

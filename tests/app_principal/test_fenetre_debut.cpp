@@ -350,11 +350,48 @@ TEST_F(Principal, UnLongNomDÉlèveSeLitEnEntier) {
   p_->début.définirNomElève(QStringLiteral("Jean-Baptiste Lefèvre-Dupont"));
   EXPECT_TRUE(légendeEntière(d->lblNomElève));
   EXPECT_LT(d->lblNomElève->font().pointSizeF(), 18.75);
+  EXPECT_EQ(d->lblNomElève->toolTip(), QString());
   EXPECT_EQ(d->lblNomElève->geometry(), QRect(432, 136, 265, 33));
   p_->début.définirClasse(QStringLiteral("CM2 A"));
   EXPECT_EQ(d->lblClasse->font(), dessin);
   p_->début.définirNomElève(QStringLiteral("Léa"));
   EXPECT_EQ(d->lblNomElève->font(), dessin);
+}
+
+// A class or pupil name too long to be read whole in its box is not drawn
+// tiny and cut at both sides: at 12 points it is cut at its end ("…"), drawn
+// as a label of that text would be, and its tooltip holds it whole; it stays
+// the current class or pupil, whole. A name that fits again loses the tooltip.
+TEST_F(Principal, UnNomTropLongEstCoupéÀSaFinAvecLeNomEntierEnInfoBulle) {
+  FenêtreDébut* d = démarrer();
+  const QString élève = QStringLiteral("Marie-Éléonore de La Tour d'Auvergne-Lauragais");
+  const QString classe = QStringLiteral("CM2 de Mme Martin-Lefèvre");
+  p_->début.définirNomElève(élève);
+  p_->début.définirClasse(classe);
+  for (Légende* l : {d->lblNomElève, d->lblClasse}) {
+    SCOPED_TRACE(l->objectName().toStdString());
+    EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 12);
+    EXPECT_TRUE(l->coupée());
+    EXPECT_EQ(l->toolTip(), l == d->lblNomElève ? élève : classe);
+    EXPECT_EQ(l->geometry().size(), l == d->lblNomElève ? QSize(265, 33) : QSize(121, 33));
+    // Drawn as a plain label of the cut text, which ends in "…" and is whole.
+    QLabel témoin(l->fontMetrics().elidedText(l->text(), Qt::ElideRight, apparence::zoneDuTexte(l, l->font()).width()));
+    témoin.setFont(l->font());
+    témoin.setAlignment(l->alignment());
+    témoin.setFrameShape(l->frameShape());
+    témoin.setPalette(l->palette());
+    témoin.setAutoFillBackground(true);
+    témoin.resize(l->size());
+    EXPECT_TRUE(témoin.text().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(légendeEntière(&témoin));
+    EXPECT_EQ(l->grab().toImage(), témoin.grab().toImage());
+  }
+  EXPECT_EQ(p_->début.nomElève(), élève);
+  EXPECT_EQ(p_->début.classe(), classe);
+  p_->début.définirNomElève(QStringLiteral("Léa"));
+  EXPECT_FALSE(d->lblNomElève->coupée());
+  EXPECT_EQ(d->lblNomElève->toolTip(), QString());
+  EXPECT_TRUE(légendeEntière(d->lblNomElève));
 }
 
 }  // namespace

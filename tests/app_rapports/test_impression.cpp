@@ -125,6 +125,25 @@ TEST_F(ImpressionNiveau, ImprimeLesLignesDuNiveauDeChaqueElève) {
   EXPECT_EQ(menus(), (QList<bool>{true, false, false, false, false, false, false, false}));
 }
 
+// Annuler, Esc or the close box leave the prompt, at once or after answers
+// it refused: the command ends there, with nothing printed and no word.
+TEST_F(ImpressionNiveau, QuitterLInviteTermineLaCommandeSansRienImprimer) {
+  écrire("ELEVESCM1.txt", {"Léa"});
+  for (const auto& script : {std::deque<std::optional<QString>>{std::nullopt},
+                             std::deque<std::optional<QString>>{"abc", "", "14", std::nullopt, "1.4"}}) {
+    f.saisie.demandes.clear();
+    f.messages.vus.clear();
+    choisir("CM1", "Léa");
+    f.saisie.réponses = script;
+    programme.exécuter("mnuImpRésultatsElèves");
+    EXPECT_EQ(f.saisie.demandes.size(), script.size() == 1 ? 1 : 4);
+    EXPECT_EQ(f.messages.vus, (QList<MessageVu>{avisVu(kPrête)}));
+    EXPECT_TRUE(f.imprimante.documents.isEmpty());
+    EXPECT_TRUE(f.imprimante.enCours.isEmpty());
+    EXPECT_EQ(menus(), (QList<bool>{true, false, false, false, false, false, false, false}));
+  }
+}
+
 TEST_F(ImpressionNiveau, LesBornesDeLInviteSontAcceptées) {
   écrire("ELEVESCM1.txt", {"Léa"});
   for (const QString niveau : {"1", "11.5", "12", "13"}) {

@@ -287,3 +287,34 @@ TEST_F(VisionneuseElèves, LesRangéesSontÀLaPlaceQueLeurTexteLeurDonne) {
   }
   EXPECT_EQ(finUniforme, liste->verticalScrollBar()->maximum());
 }
+
+// Every row can be seen whole: the list is as wide as its widest row (a long
+// name, a results line with its date, a line longer than the list), as a
+// list that lays out each row would be, and no row is drawn narrower than
+// its text needs, so none is cut or ends in "…".
+TEST_F(VisionneuseElèves, ChaqueRangéeSeVoitEntière) {
+  const QString long_ = "Marie-Éléonore de La Tour d'Auvergne-Lauragais";
+  écrire("ELEVESCM1.txt", {"Léa", long_, "Paul"});
+  écrire(long_ + ".txt", {ligneRésultat("1.1", 10, 0, 100, "30/12/2026"), ""});
+  écrire("Paul.txt", {ligneRésultat("1.1", 10, 0, 100, "26/01/2008") + QString(80, 'x'), ""});
+  choisir("CM1", "");
+  frmLectRésultElèves* v = ouvrir();
+  QListWidget* liste = v->lstRésultElèves;
+  for (const QString niveau : {"1.4", "1.1"}) {  // a first block of names only, then the long rows
+    v->txtNiveau->setText(niveau);
+    v->cmdAfficher->click();
+    QListWidget témoin;  // lays out each row
+    témoin.setFont(liste->font());
+    témoin.setGeometry(liste->geometry());
+    témoin.addItems(v->rangées());
+    témoin.show();
+    QApplication::processEvents();
+    liste->doItemsLayout();
+    témoin.doItemsLayout();
+    EXPECT_EQ(liste->horizontalScrollBar()->maximum(), témoin.horizontalScrollBar()->maximum()) << niveau.toStdString();
+    for (int i = 0; i < liste->count(); ++i)
+      EXPECT_GE(liste->visualItemRect(liste->item(i)).width(), témoin.sizeHintForIndex(témoin.model()->index(i, 0)).width())
+          << liste->item(i)->text().toStdString();
+  }
+  EXPECT_GT(liste->horizontalScrollBar()->maximum(), 500);
+}

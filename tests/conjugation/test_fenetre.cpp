@@ -70,7 +70,7 @@ TEST_F(FenêtreConjugTest, SansFichierLEnTêteDeConceptionEtDesBoîtesVides) {
   p.montrer("frmConjug");
   auto* w = p.fenêtre<FenêtreConjug>("frmConjug");
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->windowTitle(), "Zozizovudid");
+  EXPECT_EQ(w->windowTitle(), "Table de conjugaison");
   EXPECT_EQ(w->lblVpron->text(), "se transformer ");
   EXPECT_EQ(w->Label1->text(), "se conjugue comme");
   EXPECT_EQ(w->lblVerbe->text(), "verbe");

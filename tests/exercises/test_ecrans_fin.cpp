@@ -1,5 +1,6 @@
 // The two end screens: when they come and go, the Bravo animation, their
 // sounds.
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 
@@ -76,6 +77,31 @@ TEST_F(ÉcransFin, BravoDeLaPremièreÀLaQuatrièmeSecondeAvecSesCadresPuisSesMo
   EXPECT_FALSE(w->Timer2.active());
   EXPECT_EQ(w->topsBravo(), 4);
   EXPECT_EQ(fin(), nullptr);
+}
+
+// Once the words are up, the innermost frame still shows whole around them:
+// every pixel of its four sides is black.
+TEST_F(ÉcransFin, BravoLaisseVoirLeCadreIntérieurEntier) {
+  FenêtreBravo b(programme);
+  for (int t = 1; t <= 7; ++t) b.Timer1.top();
+  ASSERT_TRUE(b.Label1->isVisibleTo(&b));
+  const QImage image = b.grab().toImage();
+  const QRect cadre = b.Ligne[5]->geometry();
+  const int bord = b.Ligne[5]->largeurBord();
+  int manquants = 0;
+  for (int x = cadre.left(); x <= cadre.right(); ++x)
+    for (int e = 0; e < bord; ++e)
+      for (int y : {cadre.top() + e, cadre.bottom() - e}) manquants += image.pixelColor(x, y) != QColor(Qt::black);
+  for (int y = cadre.top(); y <= cadre.bottom(); ++y)
+    for (int e = 0; e < bord; ++e)
+      for (int x : {cadre.left() + e, cadre.right() - e}) manquants += image.pixelColor(x, y) != QColor(Qt::black);
+  EXPECT_EQ(manquants, 0);
+  // The words stand inside it, red on the screen's white.
+  const QRect mots = b.Label1->geometry();
+  EXPECT_EQ(image.pixelColor(mots.left() + 2, mots.center().y()), QColor(Qt::white));
+  int rouges = 0;
+  for (int x = mots.left(); x <= mots.right(); ++x) rouges += image.pixelColor(x, mots.center().y()) == couleur(0x0000FF);
+  EXPECT_GT(rouges, 0);
 }
 
 // Both screens come up in the middle of the screen, out of the task bar.

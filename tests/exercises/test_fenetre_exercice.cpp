@@ -333,7 +333,9 @@ TEST_F(Exercice, AutreÉlèveRecommenceLeMêmeExerciceEtOuvreLeChoixDeLÉlève) 
   EXPECT_EQ(w->lblClasse->text(), QStringLiteral("CM1"));  // not copied again
   EXPECT_EQ(item(w), 1);
   EXPECT_EQ(w->séance().nbRestants(), 15);
-  EXPECT_EQ(bande(w), QList<QColor>{kRouge} + fois(9, kBleu));
+  // Numbers 2 to 10 are still to come: grey again, not the blue of the run
+  // that ended.
+  EXPECT_EQ(bande(w), QList<QColor>{kRouge} + fois(9, kGris));
   EXPECT_EQ(boîtes(w), QList<QColor>{kBlanc} + fois(9, kCyan));
   for (QLabel* l : std::initializer_list<QLabel*>{w->lblSco, w->lblRépJ, w->lblNbAides}) EXPECT_EQ(l->text(), QStringLiteral("0"));
   EXPECT_TRUE(w->cmdValider->isEnabled());
@@ -577,3 +579,19 @@ TEST_F(Exercice, EntréeAppuieSurLeBoutonQuiALeFocus) {
 }
 
 }  // namespace
+
+// The help on a sentence whose verb the table leaves unconjugated says so
+// instead of opening a blank table; the help still counts as used.
+TEST_F(Exercice, LAideSurUnVerbeSansTableLeDit) {
+  exercice::DonnéesExercice d = exerciceNuméroté();
+  for (auto& p : d.phrases) p.InfinitifPhrase = QStringLiteral("advenir");
+  FenêtreExercice* w = ouvrir(d);
+  répondre(w, QStringLiteral("faux"));
+  QTest::mouseClick(w->cmdAide, Qt::LeftButton);
+  EXPECT_EQ(f.messages.vus,
+            QList<MessageVu>{erreurVue(QStringLiteral("Ce verbe existe, mais n'est pas conjugué par ce logiciel. "))});
+  EXPECT_FALSE(existe(QStringLiteral("Infinitif.txt")));
+  EXPECT_EQ(programme.chargée(QStringLiteral("frmConjug")), nullptr);
+  répondre(w, juste(w));
+  EXPECT_EQ(w->lblNbAides->text(), QStringLiteral("1"));
+}

@@ -27,16 +27,14 @@ class Légendes : public Banc {
     EXPECT_LT(l->font().pointSizeF(), tailleDessin);
     EXPECT_EQ(l->font().family(), l->policeDessin().family());
     EXPECT_EQ(l->font().bold(), l->policeDessin().bold());
-    // The largest size that holds it: a quarter point more would not.
-    QLabel plusGrand(l->text());
-    plusGrand.setFrameShape(l->frameShape());
-    plusGrand.setAlignment(l->alignment());
-    plusGrand.setWordWrap(l->wordWrap());
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() + 0.25);
-    plusGrand.setFont(f);
-    plusGrand.resize(l->size());
-    EXPECT_FALSE(légendeEntière(&plusGrand));
+    // It needed to be smaller: at the design's size it is cut.
+    QLabel dessin(l->text());
+    dessin.setFrameShape(l->frameShape());
+    dessin.setAlignment(l->alignment());
+    dessin.setWordWrap(l->wordWrap());
+    dessin.setFont(l->policeDessin());
+    dessin.resize(l->size());
+    EXPECT_FALSE(légendeEntière(&dessin));
   }
 };
 

@@ -349,6 +349,30 @@ TEST_F(Pages, VoirLaConjugaisonÉcritLInfinitifTelQuIlEstTapé) {
   EXPECT_TRUE(f.messages.vus.isEmpty());
 }
 
+// A verb that the table leaves unconjugated, as typed or with capitals and
+// blanks, gets the "Conjuguer" command's word instead of a blank table; a
+// word that is no verb still reaches the table, which says so itself.
+TEST_F(Pages, UnVerbeSansTableLeDitAuLieuDOuvrirUneTableVide) {
+  PageTemps* p = page(QStringLiteral("frmPrésent"));
+  for (const QString verbe : {"advenir", "occire", " Poindre ", "clore", "foutre"}) {
+    f.messages.vus.clear();
+    f.saisie.réponses = {verbe};
+    p->cmdConjug->click();
+    EXPECT_EQ(f.messages.vus,
+              QList<MessageVu>{erreurVue(QStringLiteral("Ce verbe existe, mais n'est pas conjugué par ce logiciel. "))})
+        << verbe.toStdString();
+    EXPECT_FALSE(existe(QStringLiteral("Infinitif.txt")));
+    EXPECT_EQ(conjug, nullptr);
+  }
+  f.messages.vus.clear();
+  f.saisie.réponses = {QStringLiteral("xyz")};
+  p->cmdConjug->click();
+  EXPECT_TRUE(f.messages.vus.isEmpty());
+  EXPECT_EQ(octets(QStringLiteral("Infinitif.txt")), QByteArray("xyz\r\n"));
+  ASSERT_NE(conjug, nullptr);
+  EXPECT_EQ(conjug->montrée, 1);
+}
+
 TEST_F(Pages, UnMotQueLeFichierNePeutPasTenirNEstPasTransmis) {
   PageTemps* p = page(QStringLiteral("frmPasSim"));
   f.saisie.réponses = {QStringLiteral("\u6728")};

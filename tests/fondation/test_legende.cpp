@@ -11,6 +11,36 @@ QFont times(double points, bool gras = false) {
   return apparence::police(QStringLiteral("Times New Roman"), points, gras);
 }
 
+// The check of the label tests sees a cut caption on its pixels: cut at both
+// sides, at one, at its top or at the feet of its letters, framed or not.
+TEST(LégendeEntière, VoitUneLégendeCoupée) {
+  struct Cas {
+    const char* texte;
+    Qt::Alignment alignement;
+    QSize taille;
+    bool cadre;
+    bool entière;
+  };
+  const Cas cas[] = {
+      {"Jean-Baptiste", Qt::AlignCenter, {200, 40}, true, true},
+      {"Jean-Baptiste", Qt::AlignCenter, {200, 40}, false, true},
+      {"Jean-Baptiste Lefèvre-Dupont", Qt::AlignCenter, {200, 40}, true, false},
+      {"Jean-Baptiste Lefèvre-Dupont", Qt::AlignCenter, {200, 40}, false, false},
+      {"Jean-Baptiste Lefèvre-Dupont", Qt::AlignLeft | Qt::AlignVCenter, {200, 40}, false, false},
+      {"Éléonore", Qt::AlignLeft | Qt::AlignBottom, {200, 20}, false, false},
+      {"Éléonore", Qt::AlignLeft | Qt::AlignBottom, {200, 40}, false, true},
+      {"gypje", Qt::AlignLeft | Qt::AlignTop, {200, 25}, true, false},
+  };
+  for (const Cas& c : cas) {
+    QLabel l(QString::fromUtf8(c.texte));
+    l.setFont(times(18));
+    l.setAlignment(c.alignement);
+    if (c.cadre) l.setFrameShape(QFrame::Box);
+    l.resize(c.taille);
+    EXPECT_EQ(bool(légendeEntière(&l)), c.entière) << c.texte << " " << c.taille.height();
+  }
+}
+
 TEST(Légende, UneLégendeTropLongueDescendParQuartsDePointJusquÀCeQuElleTienne) {
   Légende l;
   l.setFont(times(18));

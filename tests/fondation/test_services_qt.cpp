@@ -7,8 +7,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "Apparence.h"
@@ -105,6 +109,50 @@ TEST(SaisieQt, RendLeTexteTapéOuRienSurAnnuler) {
   });
   EXPECT_EQ(saisie.saisir("a", "b"), QString());
   EXPECT_EQ(boutons, "Annuler|OK");
+}
+
+// Annuler, Esc and the close box leave the box: nothing is answered, unlike
+// OK on an empty box, which answers the empty text.
+TEST(SaisieQt, QuitterLaBoîteNeRendRienEtOKRendLeTexte) {
+  SaisieQt saisie;
+  const std::vector<std::function<void(QWidget*)>> quitter{
+      [](QWidget* w) {
+        for (auto* b : w->findChildren<QPushButton*>())
+          if (b->text() == "Annuler") b->click();
+      },
+      [](QWidget* w) { QTest::keyClick(w->findChild<QLineEdit*>(), Qt::Key_Escape); },
+      [](QWidget* w) { w->close(); }};
+  for (size_t i = 0; i < quitter.size(); ++i) {
+    quandDialogue([&, i](QWidget* w) {
+      w->findChild<QLineEdit*>()->setText(QStringLiteral("1.4"));
+      quitter[i](w);
+    });
+    EXPECT_EQ(saisie.demander("a", "b"), std::nullopt) << i;
+  }
+  quandDialogue([](QWidget* w) { qobject_cast<QInputDialog*>(w)->accept(); });
+  EXPECT_EQ(saisie.demander("a", "b"), std::optional<QString>(QString()));
+}
+
+// The window manager writes the title in a bar of its own, in a bold font
+// beside its buttons: the box is wide enough for the whole title there, a
+// bold title a quarter larger than the text of the box and room for an icon
+// and three buttons as high as the bar.
+TEST(SaisieQt, LaBoîteEstAssezLargePourSonTitre) {
+  SaisieQt saisie;
+  for (const QString titre : {"Choix de l'infinitif", "Choix du niveau", "Un titre bien plus long que les autres"}) {
+    int largeur = 0, voulue = 0;
+    quandDialogue([&](QWidget* w) {
+      QFont gras = w->font();
+      gras.setBold(true);
+      gras.setPointSizeF(gras.pointSizeF() * 1.25);
+      voulue = QFontMetrics(gras).horizontalAdvance(titre) +
+               4 * w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+      largeur = w->frameGeometry().width();
+      qobject_cast<QInputDialog*>(w)->reject();
+    });
+    saisie.demander(QStringLiteral("Tapez l'infinitif du verbe."), titre);
+    EXPECT_GE(largeur, voulue) << titre.toStdString();
+  }
 }
 
 TEST(HasardQt, TireDansLIntervalleUnité) {

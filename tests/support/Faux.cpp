@@ -16,10 +16,10 @@ Réponse FauxMessages::message(const QString& texte, const QString& titre, Icôn
   return r;
 }
 
-QString FausseSaisie::saisir(const QString& invite, const QString& titre) {
+std::optional<QString> FausseSaisie::demander(const QString& invite, const QString& titre) {
   demandes.append({invite, titre});
-  if (réponses.empty()) return QString();
-  QString r = réponses.front();
+  if (réponses.empty()) return std::nullopt;
+  std::optional<QString> r = réponses.front();
   réponses.pop_front();
   return r;
 }

@@ -35,14 +35,16 @@ class FauxMessages : public IMessages {
 
 class FausseSaisie : public ISaisie {
  public:
-  QString saisir(const QString& invite, const QString& titre) override;
+  std::optional<QString> demander(const QString& invite, const QString& titre) override;
   struct Demande {
     QString invite;
     QString titre;
     bool operator==(const Demande&) const = default;
   };
   QList<Demande> demandes;
-  std::deque<QString> réponses;  // the empty text (Cancel) once the script runs out
+  // Answers in order, nothing standing for a box that is left (Annuler, Esc,
+  // its close box); the box is left once the script runs out.
+  std::deque<std::optional<QString>> réponses;
 };
 
 class FausseHorloge : public IHorloge {

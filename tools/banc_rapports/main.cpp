@@ -39,7 +39,7 @@ class Messages : public IMessages {
 };
 class Saisie : public ISaisie {
  public:
-  QString saisir(const QString&, const QString&) override { return kNiveau; }
+  std::optional<QString> demander(const QString&, const QString&) override { return kNiveau; }
 };
 class Horloge : public IHorloge {
  public:
