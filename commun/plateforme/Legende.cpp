@@ -75,23 +75,34 @@ QRect zoneDuTexte(const QLabel* étiquette, const QFont& police) {
   return zone;
 }
 
+double tailleQuiTient(double départ, double minimale, const std::function<bool(double)>& tientÀ, bool* tient) {
+  bool tenue = true;
+  if (!tient) tient = &tenue;
+  *tient = true;
+  if (tientÀ(départ)) return départ;
+  for (double points = départ - kPasTaille; points >= minimale; points -= kPasTaille)
+    if (tientÀ(points)) return points;
+  // Nothing fits: the smallest size shows the most of it.
+  *tient = false;
+  return qMin(départ, minimale);
+}
+
 QFont policeQuiTient(const QLabel* étiquette, const QFont& dessin, double minimale, bool* tient) {
   const Qt::Alignment a = QStyle::visualAlignment(étiquette->layoutDirection(), étiquette->alignment());
   const int drapeaux = int(a) | (étiquette->wordWrap() ? int(Qt::TextWordWrap) : 0);
   const QString texte = étiquette->text();
-  const auto tientÀ = [&](const QFont& f) { return tientDans(f, texte, zoneDuTexte(étiquette, f), drapeaux); };
-  bool tenue = true;
-  if (!tient) tient = &tenue;
-  *tient = true;
-  if (tientÀ(dessin) || dessin.pointSizeF() <= 0) return dessin;
-  QFont police = dessin;
-  for (double points = dessin.pointSizeF() - kPasTaille; points >= minimale; points -= kPasTaille) {
-    police.setPointSizeF(points);
-    if (tientÀ(police)) return police;
+  if (dessin.pointSizeF() <= 0) {
+    if (tient) *tient = true;
+    return dessin;
   }
-  // Nothing fits: the smallest size shows the most of it.
-  police.setPointSizeF(qMin(dessin.pointSizeF(), minimale));
-  *tient = false;
+  QFont police = dessin;
+  const auto tientÀ = [&](double points) {
+    police.setPointSizeF(points);
+    return tientDans(police, texte, zoneDuTexte(étiquette, police), drapeaux);
+  };
+  const double points = tailleQuiTient(dessin.pointSizeF(), minimale, tientÀ, tient);
+  if (points == dessin.pointSizeF()) return dessin;
+  police.setPointSizeF(points);
   return police;
 }
 

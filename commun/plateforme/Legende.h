@@ -6,6 +6,7 @@
 // the caption, the box, the wrapping or the design's font changes.
 #include <QFont>
 #include <QFontMetrics>
+#include <functional>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -15,6 +16,13 @@ namespace apparence {
 // The smallest size a caption is drawn at, and the step it goes down by.
 constexpr double kTailleMinimale = 6.0;
 constexpr double kPasTaille = 0.25;
+
+// The shrink-to-fit rule of every caption and every tense box: `départ`
+// when the text fits at it (`tientÀ`), else the largest size below it, down
+// by quarter points to `minimale`, at which it fits, else `minimale` (and
+// `tient`, when given, is false).
+double tailleQuiTient(double départ, double minimale, const std::function<bool(double)>& tientÀ,
+                      bool* tient = nullptr);
 
 // How far the deepest foot of the text's glyphs ("j", "g", "p") reaches below
 // the font's descent, in pixels (0 when none does). The font's line height

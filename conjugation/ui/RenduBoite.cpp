@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Apparence.h"
+#include "Legende.h"
 
 namespace {
 
@@ -85,19 +86,20 @@ bool toutVisible(const QTextEdit* contrôle) {
 
 void afficherBoîte(QTextEdit* contrôle, const Boîte& boîte) {
   contrôle->setProperty(kTaille, boîte.taille);
-  double points = boîte.taille;
-  écrire(contrôle, boîte, points);
-  if (!toutVisible(contrôle)) {
-    // First guess from the overflow, then down by quarter points.
+  double écrite = 0;
+  const auto tientÀ = [&](double points) {
+    écrire(contrôle, boîte, points);
+    écrite = points;
+    return toutVisible(contrôle);
+  };
+  if (!tientÀ(boîte.taille)) {
+    // The search goes down from a first guess made from the overflow.
     const QSizeF taille = contrôle->document()->size();
     const QSize vue = contrôle->viewport()->size();
     const double rapport = qMin(vue.width() / taille.width(), vue.height() / taille.height());
-    points = qMax(6.0, std::floor(points * rapport * 4) / 4);
-    écrire(contrôle, boîte, points);
-  }
-  while (!toutVisible(contrôle) && points > 6) {
-    points -= 0.25;
-    écrire(contrôle, boîte, points);
+    const double essai = qMax(apparence::kTailleMinimale, std::floor(boîte.taille * rapport * 4) / 4);
+    const double points = apparence::tailleQuiTient(essai, apparence::kTailleMinimale, tientÀ);
+    if (écrite != points) écrire(contrôle, boîte, points);
   }
   contrôle->verticalScrollBar()->setValue(0);
   contrôle->horizontalScrollBar()->setValue(0);

@@ -104,3 +104,38 @@ TEST(Légende, UnNomAvecDesChevronsSeLitTelQuel) {
 }
 
 }  // namespace
+
+// The one shrink-to-fit rule of the captions and the tense boxes: the start
+// size when it fits, else the largest quarter point below it that fits, else
+// the smallest size, said not to fit; sizes are tried from the top down.
+TEST(TailleQuiTient, LaPlusGrandeTailleQuiTientParQuartsDePoint) {
+  struct Cas {
+    double départ, plusGrandeQuiTient, attendue;
+    bool tient;
+    int essais;
+  };
+  const Cas cas[] = {
+      {12, 12, 12, true, 1},
+      {12, 20, 12, true, 1},
+      {12, 11.75, 11.75, true, 2},
+      {12, 9.6, 9.5, true, 11},
+      {11.25, 6, 6, true, 22},
+      {12, 5.9, 6, false, 25},
+      {5, 4, 5, false, 1},
+  };
+  for (const Cas& c : cas) {
+    std::vector<double> essayées;
+    bool tient = !c.tient;
+    const double taille = apparence::tailleQuiTient(
+        c.départ, apparence::kTailleMinimale,
+        [&](double points) {
+          essayées.push_back(points);
+          return points <= c.plusGrandeQuiTient;
+        },
+        &tient);
+    EXPECT_EQ(taille, c.attendue) << c.départ << " " << c.plusGrandeQuiTient;
+    EXPECT_EQ(tient, c.tient) << c.départ << " " << c.plusGrandeQuiTient;
+    ASSERT_EQ(int(essayées.size()), c.essais) << c.départ << " " << c.plusGrandeQuiTient;
+    for (size_t i = 1; i < essayées.size(); ++i) EXPECT_EQ(essayées[i], essayées[i - 1] - 0.25);
+  }
+}
