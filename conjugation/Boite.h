@@ -1,12 +1,13 @@
 #pragma once
 // A tense box as the engine writes it: its text (lines separated by CR LF,
 // which counts two characters), the colour of every character and the font
-// size of the whole box. The window only renders boxes.
+// size of the whole box; and the writer that fills it piece by piece. The
+// window only renders boxes.
 #include <QString>
+#include <QStringView>
 #include <QVector>
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <functional>
 
 enum class Couleur : std::uint8_t {
   Noir,
@@ -16,49 +17,6 @@ enum class Couleur : std::uint8_t {
 };
 
 inline const QString kFinLigne = QStringLiteral("\r\n");
-
-// A literal's text as a QString, converted once (per thread) and then shared,
-// so that writing the same literal again allocates nothing.
-const QString& littéral(const char* texte);
-
-// Empties a string or a list, keeping the room it has when no one else
-// shares it, so that what is written next goes into the same buffer.
-template <typename Tampon>
-void viderEnGardant(Tampon& t) {
-  if (t.isDetached()) t.resize(0);
-  else t = Tampon();
-}
-
-// Copies n characters (a piece of a box: a few) with a few fixed-size moves
-// that may overlap, so that the length of a piece costs no loop.
-inline void copierCourt(char16_t* __restrict cible, const char16_t* __restrict source, qsizetype n) {
-  if (n >= 8) {
-    qsizetype k = 0;
-    for (; k + 8 <= n; k += 8) std::memcpy(cible + k, source + k, 16);
-    if (k < n) std::memcpy(cible + n - 8, source + n - 8, 16);
-  } else if (n >= 4) {
-    std::memcpy(cible, source, 8);
-    std::memcpy(cible + n - 4, source + n - 4, 8);
-  } else if (n >= 2) {
-    std::memcpy(cible, source, 4);
-    std::memcpy(cible + n - 2, source + n - 2, 4);
-  } else if (n == 1) {
-    cible[0] = source[0];
-  }
-}
-
-// Sets a string to a text, in the string's own buffer when it has the room
-// and no one else shares it.
-inline void copierEnGardant(QString& s, QStringView texte) {
-  if (texte.isEmpty()) return viderEnGardant(s);
-  const std::less<const QChar*> avant;
-  if (!avant(texte.data(), s.constData()) && avant(texte.data(), s.constData() + s.size())) {
-    s = texte.toString();  // a part of itself
-    return;
-  }
-  s.resize(texte.size());
-  std::memcpy(static_cast<void*>(s.data()), texte.data(), texte.size() * sizeof(QChar));
-}
 
 struct Boîte {
   QString texte;
@@ -75,59 +33,83 @@ struct Boîte {
     for (qsizetype i = qMax<qsizetype>(0, début); i < début + longueur && i < couleurs.size(); ++i)
       couleurs[i] = c;
   }
-  // Empty and black; the buffers keep their room for the next text.
+  // Empty and black. A buffer that no copy of the box shares keeps its room,
+  // so that the next verb's text is written into it.
   void vider() {
-    viderEnGardant(texte);
-    viderEnGardant(couleurs);
-  }
-  // Appends a piece of one colour at the end of the text, in place.
-  void ajouter(QStringView morceau, Couleur c) {
-    texte.append(morceau);
-    couleurs.insert(couleurs.size(), morceau.size(), c);
-  }
-  // The text and colours of another box (its size stays): copied into this
-  // box's own buffers when they have the room, else shared.
-  void copierTexte(const QString& autreTexte, const QVector<Couleur>& autresCouleurs) {
-    if (texte.isDetached() && texte.capacity() >= autreTexte.size() && couleurs.isDetached() &&
-        couleurs.capacity() >= autresCouleurs.size()) {
-      texte.resize(0);
-      texte.append(autreTexte);
-      couleurs.resize(0);
-      couleurs.append(autresCouleurs);
-    } else {
-      texte = autreTexte;
-      couleurs = autresCouleurs;
-    }
+    if (texte.isDetached()) texte.resize(0);
+    else texte = QString();
+    if (couleurs.isDetached()) couleurs.resize(0);
+    else couleurs = QVector<Couleur>();
   }
 };
 
-// Builds a box text piece by piece, so that the colour of every character
-// follows from the piece it was written in: no position is counted by hand.
+// One verb form: its stem black, an optional marker between stem and ending
+// (blue, the future marker; the first group writes the "e" kept after g in
+// magenta) and its ending red. The pieces are views: literals, the state's
+// fields or the model's own stems, which outlive the writing of the box.
+struct Forme {
+  QStringView radical;
+  QStringView terminaison;
+  QStringView marque = {};
+  Couleur couleurMarque = Couleur::MarqueFutur;
+
+  // A form written whole in red (the être and avoir tables).
+  static Forme rouge(QStringView forme) { return {{}, forme}; }
+  // A form with nothing red (a form that is all stem).
+  static Forme noire(QStringView forme) { return {forme, {}}; }
+};
+
+// Whether a box ends with a line break after its last line.
+enum class Fin {
+  SansSautFinal,
+  AvecSautFinal,
+};
+
+// Writes a box from its start, piece by piece, so that the colour of every
+// character follows from the piece it was written in: no position is
+// counted by hand. Each piece is copied into the box's own buffers, which
+// keep their room from one verb to the next and grow ahead of the writing;
+// the box holds exactly what was written once the writer is gone.
 class Écriture {
  public:
-  Écriture& noir(const QString& s) { return ajouter(s, Couleur::Noir); }
-  Écriture& rouge(const QString& s) { return ajouter(s, Couleur::Terminaison); }
-  Écriture& bleu(const QString& s) { return ajouter(s, Couleur::MarqueFutur); }
-  Écriture& magenta(const QString& s) { return ajouter(s, Couleur::Auxiliaire); }
-  Écriture& noir(const char* s) { return ajouter(littéral(s), Couleur::Noir); }
-  Écriture& rouge(const char* s) { return ajouter(littéral(s), Couleur::Terminaison); }
-  Écriture& bleu(const char* s) { return ajouter(littéral(s), Couleur::MarqueFutur); }
-  Écriture& magenta(const char* s) { return ajouter(littéral(s), Couleur::Auxiliaire); }
+  explicit Écriture(Boîte& boîte) : boîte_(boîte) { boîte_.vider(); }
+  ~Écriture() {
+    boîte_.texte.resize(écrits_);
+    boîte_.couleurs.resize(écrits_);
+  }
+  Écriture(const Écriture&) = delete;
+  Écriture& operator=(const Écriture&) = delete;
+
+  Écriture& noir(QStringView s) { return ajouter(s, Couleur::Noir); }
+  Écriture& rouge(QStringView s) { return ajouter(s, Couleur::Terminaison); }
+  Écriture& bleu(QStringView s) { return ajouter(s, Couleur::MarqueFutur); }
+  Écriture& magenta(QStringView s) { return ajouter(s, Couleur::Auxiliaire); }
+  Écriture& ajouter(QStringView s, Couleur c) {
+    const qsizetype fin = écrits_ + s.size();
+    if (fin > boîte_.texte.size()) agrandir(fin);
+    std::copy(s.begin(), s.end(), texte_ + écrits_);
+    std::fill(couleurs_ + écrits_, couleurs_ + fin, c);
+    écrits_ = fin;
+    return *this;
+  }
   Écriture& ligne() { return noir(kFinLigne); }
-  // Appends what another writer holds, with its colours.
-  Écriture& suite(const Écriture& autre) {
-    b_.texte += autre.b_.texte;
-    b_.couleurs.append(autre.b_.couleurs);
-    return *this;
-  }
-  Écriture& ajouter(const QString& s, Couleur c) {
-    b_.ajouter(s, c);
-    return *this;
-  }
-  // Writes the text into the box, replacing what it held (its size stays).
-  void dans(Boîte& boîte) const { boîte.copierTexte(b_.texte, b_.couleurs); }
-  const QString& texte() const { return b_.texte; }
+  Écriture& forme(const Forme& f) { return noir(f.radical).ajouter(f.marque, f.couleurMarque).rouge(f.terminaison); }
+  // The line break after the last line, where the box has one.
+  Écriture& fin(Fin f) { return f == Fin::AvecSautFinal ? ligne() : *this; }
 
  private:
-  Boîte b_;
+  // Room for the text up to `fin`: the box's text and colours grow to it at
+  // least, to their whole capacity at first.
+  void agrandir(qsizetype fin) {
+    boîte_.texte.resize(std::max({fin, 2 * boîte_.texte.size(), boîte_.texte.capacity()}));
+    boîte_.couleurs.resize(boîte_.texte.size());
+    texte_ = boîte_.texte.data();
+    couleurs_ = boîte_.couleurs.data();
+  }
+
+  Boîte& boîte_;
+  qsizetype écrits_ = 0;  // the characters written so far
+  // Where the text and the colours are written, while the writer has the box.
+  QChar* texte_ = nullptr;
+  Couleur* couleurs_ = nullptr;
 };

@@ -117,16 +117,17 @@ TEST(TablesLivrées, LApostropheDeJNEstJamaisSuivieDUnBlanc) {
 // line, colours out of step, and the layouts that are right.
 TEST(VerbesNonConjugués, LaVérificationDesBoîtesVoitLesFormesCoupées) {
   auto boîte = [](std::initializer_list<std::pair<const char*, const char*>> lignes, bool saut = false) {
-    Écriture é;
-    bool première = true;
-    for (const auto& [noir, rouge] : lignes) {
-      if (!première) é.ligne();
-      première = false;
-      é.noir(QString::fromUtf8(noir)).rouge(QString::fromUtf8(rouge));
-    }
-    if (saut) é.ligne();
     Boîte b;
-    é.dans(b);
+    {
+      Écriture é(b);
+      bool première = true;
+      for (const auto& [noir, rouge] : lignes) {
+        if (!première) é.ligne();
+        première = false;
+        é.noir(QString::fromUtf8(noir)).rouge(QString::fromUtf8(rouge));
+      }
+      if (saut) é.ligne();
+    }
     return b;
   };
   const Boîte juste = boîte({{"je mets", ""}, {"tu met", "s"}, {"il, elle, on met", ""}, {"nous mett", "ons"},
