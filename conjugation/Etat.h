@@ -5,7 +5,6 @@
 // window.
 #include <QString>
 #include <array>
-#include <cstdint>
 
 #include "Boite.h"
 
@@ -36,7 +35,6 @@ struct ÉtatConjugaison {
   QString RadicalFutur;
   QString RadicalAO;
   QString RadicalFort;
-  std::int16_t Décalage = 0;
 
   // TableauTemps: RTB[0] is RTB1 (présent) ... RTB[10] is RTB11 (impératif).
   std::array<Boîte, 11> RTB;

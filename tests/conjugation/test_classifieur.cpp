@@ -337,14 +337,12 @@ TEST(Aiguilleur, UnMotEnOirSansModèleLaisseChaqueBoîteEtChaqueChamp) {
     ÉtatConjugaison é;
     ouvrirSur("recevoir", é);
     é.Radical = "r";
-    é.Décalage = 7;
     const QString avant = notationTableau(é.RTB);
     é.Infinitif = QString::fromUtf8(mot);
     ASSERT_EQ(entréeDuTest(é.Infinitif), "ConjuguerRecevoir") << mot;
     AiguillerTroisièmeGroupe(é);
     EXPECT_EQ(notationTableau(é.RTB).toStdString(), avant.toStdString()) << mot;
     EXPECT_EQ(é.Radical, "r") << mot;
-    EXPECT_EQ(é.Décalage, 7) << mot;
   }
 }
 
