@@ -63,8 +63,8 @@ void ajouterNotationBoîte(QString& sortie, const Boîte& b, int numéro) {
   sortie += QLatin1String(entête, e - entête);
   const QChar* t = b.texte.constData();
   const qsizetype n = b.texte.size();
-  const Couleur* couleurs = b.couleurs.constData();
-  const qsizetype nCouleurs = b.couleurs.size();
+  const Couleur* couleurs = b.couleurs.data();
+  const qsizetype nCouleurs = qsizetype(b.couleurs.size());
   const auto couleur = [&](qsizetype i) { return i < nCouleurs ? couleurs[i] : Couleur::Noir; };
   // The box's lines take at most three characters for each of its own (a
   // character and the two marks of its run) and one line end for each line
@@ -115,11 +115,17 @@ QString notationTableau(const Tableau& boîtes) {
   return sortie;
 }
 
+EnTêteConjug ouvrir(const QString& ligne, ÉtatConjugaison& état) {
+  EnTêteConjug enTête;
+  état.boîtesDeDépart();
+  enTête.lblInfinitif = ligne;
+  AnalyserVerbe(état, enTête);
+  return enTête;
+}
+
 Ouverture ouvrirSur(const QString& ligne, ÉtatConjugaison& état) {
   Ouverture o;
-  état.boîtesDeDépart();
-  o.enTête.lblInfinitif = ligne;
-  AnalyserVerbe(état, o.enTête);
+  o.enTête = ouvrir(ligne, état);
   o.boîtes = état.RTB;
   return o;
 }

@@ -41,10 +41,10 @@ TEST(Boîtes, UneBoîteViderEstVideEtNoireEtSaCopieReste) {
   Boîte& b = état.boîte(Temps::Présent);
   b.vider();
   EXPECT_TRUE(b.texte.isEmpty());
-  EXPECT_TRUE(b.couleurs.isEmpty());
+  EXPECT_TRUE(b.couleurs.empty());
   EXPECT_EQ(notationBoîte(b, 1), "RTB1 12\n");
   EXPECT_EQ(notationBoîte(copie, 1), notationTableau(conjuguerLigne("manger")).section("RTB2", 0, 0));
   // A shorter text after a longer one: every colour black again.
   état.boîte(Temps::Futur).remplacer("ab");
-  EXPECT_EQ(état.boîte(Temps::Futur).couleurs, (QVector<Couleur>{Couleur::Noir, Couleur::Noir}));
+  EXPECT_EQ(état.boîte(Temps::Futur).couleurs, (std::vector<Couleur>{Couleur::Noir, Couleur::Noir}));
 }

@@ -219,7 +219,7 @@ TEST(Classifieur, ChaqueConjugaisonVideLesOnzeBoîtes) {
     AnalyserVerbe(é, o.enTête);
     for (int i = 3; i < 11; ++i) {
       EXPECT_TRUE(é.RTB[i].texte.isEmpty()) << suivant << " RTB" << i + 1;
-      EXPECT_TRUE(é.RTB[i].couleurs.isEmpty());
+      EXPECT_TRUE(é.RTB[i].couleurs.empty());
     }
     EXPECT_EQ(é.RTB[4].taille, 11) << suivant;  // the pronominal table's size stays
     EXPECT_EQ(é.RTB[5].taille, 10) << suivant;
