@@ -3,29 +3,20 @@
 #include "Modeles.h"
 
 using namespace écritures;
-
-namespace {
-
-const std::array<QString, 6> kÉlidées = {"j'", "tu ", "il, elle, on ", "nous ", "vous ", "ils, elles "};
-
-}  // namespace
+using enum Temps;
 
 void ConjuguerAller(ÉtatConjugaison& é) {
   é.Radical = QStringLiteral("all");
-  const QString& r = é.Radical;
+  const QStringView all = u"all", ir = u"ir", aill = u"aill";
 
-  écrireLignes(é.boîte(1), préfixesSimples("je "),
-               {Forme::noire("vais"), Forme::noire("vas"), Forme::noire("va"), Forme{r, "ons"},
-                Forme{r, "ez"}, Forme::noire("vont")},
-               Fin::SansSautFinal);
-  écrireLignes(é.boîte(2), kÉlidées, formes("ir", kFutur), Fin::SansSautFinal);
-  écrireLignes(é.boîte(3), kÉlidées, formes(r, kImparfait), Fin::SansSautFinal);
-  écrireLignes(é.boîte(4), kÉlidées, formes(r, {"ai", "as", "a", "âmes", "âtes", "èrent"}), Fin::SansSautFinal);
-  écrireComposés(é, Auxiliaire::Être, r, "é", 9);
-  écrireLignes(é.boîte(9), kÉlidées, formes("ir", kConditionnel), Fin::SansSautFinal);
-  écrireLignes(é.boîte(10), préfixesSubjonctif("j'"),
-               {Forme{"aill", "e"}, Forme{"aill", "es"}, Forme{"aill", "e"}, Forme{r, "ions"},
-                Forme{r, "iez"}, Forme{"aill", "ent"}},
-               Fin::SansSautFinal);
-  écrireImpératif(é.boîte(11), Forme::rouge("va"), Forme{r, "ons"}, Forme{r, "ez"});
+  écrireSimple(é.boîte(Présent), kJe,
+               {Forme::noire(u"vais"), Forme::noire(u"vas"), Forme::noire(u"va"), Forme{all, u"ons"},
+                Forme{all, u"ez"}, Forme::noire(u"vont")});
+  écrireSimple(é.boîte(Futur), kJ, formes(ir, kFutur));
+  écrireSimple(é.boîte(Imparfait), kJ, formes(all, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), kJ, formes(all, {u"ai", u"as", u"a", u"âmes", u"âtes", u"èrent"}));
+  écrireComposés(é, Auxiliaire::Être, all, u"é", seuilPolice(9));
+  écrireSimple(é.boîte(Conditionnel), kJ, formes(ir, kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), kJ, formes(radicaux(aill, all, aill), kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), Forme::rouge(u"va"), Forme{all, u"ons"}, Forme{all, u"ez"});
 }

@@ -1,12 +1,14 @@
 #pragma once
 // A tense box as the engine writes it: its text (lines separated by CR LF,
 // which counts two characters), the colour of every character and the font
-// size of the whole box. The window only renders boxes.
+// size of the whole box; and the writer that fills it piece by piece. The
+// window only renders boxes.
 #include <QString>
+#include <QStringView>
 #include <QVector>
+#include <algorithm>
+#include <vector>
 #include <cstdint>
-#include <cstring>
-#include <functional>
 
 enum class Couleur : std::uint8_t {
   Noir,
@@ -17,117 +19,76 @@ enum class Couleur : std::uint8_t {
 
 inline const QString kFinLigne = QStringLiteral("\r\n");
 
-// A literal's text as a QString, converted once (per thread) and then shared,
-// so that writing the same literal again allocates nothing.
-const QString& littéral(const char* texte);
-
-// Empties a string or a list, keeping the room it has when no one else
-// shares it, so that what is written next goes into the same buffer.
-template <typename Tampon>
-void viderEnGardant(Tampon& t) {
-  if (t.isDetached()) t.resize(0);
-  else t = Tampon();
-}
-
-// Copies n characters (a piece of a box: a few) with a few fixed-size moves
-// that may overlap, so that the length of a piece costs no loop.
-inline void copierCourt(char16_t* __restrict cible, const char16_t* __restrict source, qsizetype n) {
-  if (n >= 8) {
-    qsizetype k = 0;
-    for (; k + 8 <= n; k += 8) std::memcpy(cible + k, source + k, 16);
-    if (k < n) std::memcpy(cible + n - 8, source + n - 8, 16);
-  } else if (n >= 4) {
-    std::memcpy(cible, source, 8);
-    std::memcpy(cible + n - 4, source + n - 4, 8);
-  } else if (n >= 2) {
-    std::memcpy(cible, source, 4);
-    std::memcpy(cible + n - 2, source + n - 2, 4);
-  } else if (n == 1) {
-    cible[0] = source[0];
-  }
-}
-
-// Sets a string to a text, in the string's own buffer when it has the room
-// and no one else shares it.
-inline void copierEnGardant(QString& s, QStringView texte) {
-  if (texte.isEmpty()) return viderEnGardant(s);
-  const std::less<const QChar*> avant;
-  if (!avant(texte.data(), s.constData()) && avant(texte.data(), s.constData() + s.size())) {
-    s = texte.toString();  // a part of itself
-    return;
-  }
-  s.resize(texte.size());
-  std::memcpy(static_cast<void*>(s.data()), texte.data(), texte.size() * sizeof(QChar));
-}
-
 struct Boîte {
   QString texte;
-  QVector<Couleur> couleurs;  // one per character of texte
-  double taille = 12;         // points
+  std::vector<Couleur> couleurs;  // one per character of texte
+  double taille = 12;             // points
 
   // Replaces the whole text; every colour run is gone.
   void remplacer(const QString& nouveau) {
     texte = nouveau;
-    couleurs.fill(Couleur::Noir, nouveau.size());
+    couleurs.assign(nouveau.size(), Couleur::Noir);
   }
   // Colours a run (0-based start, length); a run past the end colours what exists.
   void colorer(qsizetype début, qsizetype longueur, Couleur c) {
-    for (qsizetype i = qMax<qsizetype>(0, début); i < début + longueur && i < couleurs.size(); ++i)
+    for (qsizetype i = qMax<qsizetype>(0, début); i < début + longueur && i < qsizetype(couleurs.size()); ++i)
       couleurs[i] = c;
   }
-  // Empty and black; the buffers keep their room for the next text.
+  // Whether some character has the colour.
+  bool contient(Couleur c) const { return std::find(couleurs.begin(), couleurs.end(), c) != couleurs.end(); }
+  // Empty and black. The buffers keep their room (the text's when no copy
+  // of the box shares it), so that the next verb's text is written into it.
   void vider() {
-    viderEnGardant(texte);
-    viderEnGardant(couleurs);
-  }
-  // Appends a piece of one colour at the end of the text, in place.
-  void ajouter(QStringView morceau, Couleur c) {
-    texte.append(morceau);
-    couleurs.insert(couleurs.size(), morceau.size(), c);
-  }
-  // The text and colours of another box (its size stays): copied into this
-  // box's own buffers when they have the room, else shared.
-  void copierTexte(const QString& autreTexte, const QVector<Couleur>& autresCouleurs) {
-    if (texte.isDetached() && texte.capacity() >= autreTexte.size() && couleurs.isDetached() &&
-        couleurs.capacity() >= autresCouleurs.size()) {
-      texte.resize(0);
-      texte.append(autreTexte);
-      couleurs.resize(0);
-      couleurs.append(autresCouleurs);
-    } else {
-      texte = autreTexte;
-      couleurs = autresCouleurs;
-    }
+    if (texte.isDetached()) texte.resize(0);
+    else texte = QString();
+    couleurs.clear();
   }
 };
 
-// Builds a box text piece by piece, so that the colour of every character
-// follows from the piece it was written in: no position is counted by hand.
+// One verb form: its stem black, an optional marker between stem and ending
+// (blue, the future marker; the first group writes the "e" kept after g in
+// magenta) and its ending red. The pieces are views: literals, the state's
+// fields or the model's own stems, which outlive the writing of the box.
+struct Forme {
+  QStringView radical;
+  QStringView terminaison;
+  QStringView marque = {};
+  Couleur couleurMarque = Couleur::MarqueFutur;
+
+  // A form written whole in red (the être and avoir tables).
+  static Forme rouge(QStringView forme) { return {{}, forme}; }
+  // A form with nothing red (a form that is all stem).
+  static Forme noire(QStringView forme) { return {forme, {}}; }
+};
+
+// Whether a box ends with a line break after its last line.
+enum class Fin {
+  SansSautFinal,
+  AvecSautFinal,
+};
+
+// Writes a box from its start, piece by piece, so that the colour of every
+// character follows from the piece it was written in: no position is
+// counted by hand. The pieces are appended to the box's own buffers, which
+// keep their room from one verb to the next.
 class Écriture {
  public:
-  Écriture& noir(const QString& s) { return ajouter(s, Couleur::Noir); }
-  Écriture& rouge(const QString& s) { return ajouter(s, Couleur::Terminaison); }
-  Écriture& bleu(const QString& s) { return ajouter(s, Couleur::MarqueFutur); }
-  Écriture& magenta(const QString& s) { return ajouter(s, Couleur::Auxiliaire); }
-  Écriture& noir(const char* s) { return ajouter(littéral(s), Couleur::Noir); }
-  Écriture& rouge(const char* s) { return ajouter(littéral(s), Couleur::Terminaison); }
-  Écriture& bleu(const char* s) { return ajouter(littéral(s), Couleur::MarqueFutur); }
-  Écriture& magenta(const char* s) { return ajouter(littéral(s), Couleur::Auxiliaire); }
+  explicit Écriture(Boîte& boîte) : boîte_(boîte) { boîte_.vider(); }
+
+  Écriture& noir(QStringView s) { return ajouter(s, Couleur::Noir); }
+  Écriture& rouge(QStringView s) { return ajouter(s, Couleur::Terminaison); }
+  Écriture& bleu(QStringView s) { return ajouter(s, Couleur::MarqueFutur); }
+  Écriture& magenta(QStringView s) { return ajouter(s, Couleur::Auxiliaire); }
+  Écriture& ajouter(QStringView s, Couleur c) {
+    boîte_.texte.append(s);
+    boîte_.couleurs.insert(boîte_.couleurs.end(), s.size(), c);
+    return *this;
+  }
   Écriture& ligne() { return noir(kFinLigne); }
-  // Appends what another writer holds, with its colours.
-  Écriture& suite(const Écriture& autre) {
-    b_.texte += autre.b_.texte;
-    b_.couleurs.append(autre.b_.couleurs);
-    return *this;
-  }
-  Écriture& ajouter(const QString& s, Couleur c) {
-    b_.ajouter(s, c);
-    return *this;
-  }
-  // Writes the text into the box, replacing what it held (its size stays).
-  void dans(Boîte& boîte) const { boîte.copierTexte(b_.texte, b_.couleurs); }
-  const QString& texte() const { return b_.texte; }
+  Écriture& forme(const Forme& f) { return noir(f.radical).ajouter(f.marque, f.couleurMarque).rouge(f.terminaison); }
+  // The line break after the last line, where the box has one.
+  Écriture& fin(Fin f) { return f == Fin::AvecSautFinal ? ligne() : *this; }
 
  private:
-  Boîte b_;
+  Boîte& boîte_;
 };

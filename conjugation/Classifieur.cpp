@@ -157,7 +157,7 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
   }
 
   h.lblVpronVisible = h.label1Visible = h.label2Visible = h.cmdVerbeVisible = false;
-  copierEnGardant(é.Initiale, QStringView(inf).left(1));
+  é.Initiale = inf.left(1);
   é.PronomJe = élidé(inf) ? QStringLiteral("j'") : QStringLiteral("je ");
 
   if (inf == u"aller") {
@@ -173,8 +173,8 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
     ConjuguerFinir(é);
     return;
   }
-  copierEnGardant(é.Radical, QStringView(inf).first(qMax<qsizetype>(0, inf.size() - 2)));
-  copierEnGardant(é.Terminaison, QStringView(inf).last(qMin<qsizetype>(2, inf.size())));
+  é.Radical = moins(inf, 2);
+  é.Terminaison = fin(inf, 2);
   if (é.Terminaison == u"er") {
     ConjuguerPremierGroupe(é);
     return;

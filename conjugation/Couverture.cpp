@@ -35,8 +35,9 @@ QStringList infinitifsConnus(const QString& dossier) {
 }
 
 bool conjugué(const QString& infinitif, ÉtatConjugaison& état) {
-  for (const Boîte& b : ouvrirSur(infinitif, état).boîtes)
-    if (b.couleurs.contains(Couleur::Terminaison)) return true;
+  ouvrir(infinitif, état);
+  for (const Boîte& b : état.RTB)
+    if (b.contient(Couleur::Terminaison)) return true;
   return false;
 }
 

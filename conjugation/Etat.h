@@ -5,9 +5,24 @@
 // window.
 #include <QString>
 #include <array>
-#include <cstdint>
 
 #include "Boite.h"
+
+// The tenses in the order of their boxes: RTB1 is the présent, RTB11 the
+// impératif.
+enum class Temps {
+  Présent,
+  Futur,
+  Imparfait,
+  PasséSimple,
+  PasséComposé,
+  FuturAntérieur,
+  PlusQueParfait,
+  PasséAntérieur,
+  Conditionnel,
+  Subjonctif,
+  Impératif,
+};
 
 struct ÉtatConjugaison {
   QString Infinitif;
@@ -20,21 +35,20 @@ struct ÉtatConjugaison {
   QString RadicalFutur;
   QString RadicalAO;
   QString RadicalFort;
-  std::int16_t Décalage = 0;
 
   // TableauTemps: RTB[0] is RTB1 (présent) ... RTB[10] is RTB11 (impératif).
   std::array<Boîte, 11> RTB;
-  // Box n as the tables number them: boîte(1) is RTB1 ... boîte(11) is RTB11.
-  Boîte& boîte(int n) { return RTB[n - 1]; }
-  const Boîte& boîte(int n) const { return RTB[n - 1]; }
+  Boîte& boîte(Temps t) { return RTB[int(t)]; }
+  const Boîte& boîte(Temps t) const { return RTB[int(t)]; }
 
-  // The boxes as the window opens them: empty, 12 points (RTB6 11.25).
+  // The boxes as the window opens them: empty, 12 points (the futur
+  // antérieur 11.25).
   void boîtesDeDépart() {
     for (Boîte& b : RTB) {
       b.vider();
       b.taille = 12;
     }
-    RTB[5].taille = 11.25;
+    boîte(Temps::FuturAntérieur).taille = 11.25;
   }
 };
 

@@ -3,56 +3,54 @@
 #include "Modeles.h"
 
 using namespace écritures;
+using enum Temps;
 
 namespace {
 
-// The endings with their first letter, i or î, written ï (haïr).
-Terminaisons tréma(Terminaisons t) {
-  for (QString& s : t)
-    if (!s.isEmpty() && (s[0] == u'i' || s[0] == u'î')) s[0] = u'ï';
-  return t;
-}
-
-// The endings of finir and, with their diaeresis, of haïr: made once.
 struct Fins {
-  Terminaisons présent, imparfait, passéSimple, subjonctif, impératif;
+  Terminaisons présent, imparfait, passéSimple, subjonctif;
+  QStringView impératifNous, impératifVous;
 };
 
-Fins fins(bool haïr) {
-  Fins f{{"is", "is", "it", "issons", "issez", "issent"},
-         {"issais", "issais", "issait", "issions", "issiez", "issaient"},
-         {"is", "is", "it", "îmes", "îtes", "irent"},
-         {"isse", "isses", "isse", "issions", "issiez", "issent"},
-         {"", "", "", "issons", "issez", ""}};
-  if (!haïr) return f;
-  for (Terminaisons* t : {&f.présent, &f.imparfait, &f.passéSimple, &f.subjonctif, &f.impératif}) *t = tréma(*t);
-  // Présent: haïr keeps "is", "is", "it" in the singular.
-  f.présent[0] = "is", f.présent[1] = "is", f.présent[2] = "it";
-  return f;
-}
+constexpr Fins kFinir = {
+    {u"is", u"is", u"it", u"issons", u"issez", u"issent"},
+    {u"issais", u"issais", u"issait", u"issions", u"issiez", u"issaient"},
+    {u"is", u"is", u"it", u"îmes", u"îtes", u"irent"},
+    {u"isse", u"isses", u"isse", u"issions", u"issiez", u"issent"},
+    u"issons",
+    u"issez",
+};
+// haïr writes ï for the i of every ending but in the singular of the
+// présent and the impératif (je hais, hais).
+constexpr Fins kHaïr = {
+    {u"is", u"is", u"it", u"ïssons", u"ïssez", u"ïssent"},
+    {u"ïssais", u"ïssais", u"ïssait", u"ïssions", u"ïssiez", u"ïssaient"},
+    {u"ïs", u"ïs", u"ït", u"ïmes", u"ïtes", u"ïrent"},
+    {u"ïsse", u"ïsses", u"ïsse", u"ïssions", u"ïssiez", u"ïssent"},
+    u"ïssons",
+    u"ïssez",
+};
 
 }  // namespace
 
 void ConjuguerFinir(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
   const bool haïr = inf.endsWith(u"haïr");
-  static const Fins kFinir = fins(false), kHaïr = fins(true);
   const Fins& t = haïr ? kHaïr : kFinir;
-  copierEnGardant(é.Radical, QStringView(inf).first(qMax<qsizetype>(0, inf.size() - 2)));
+  é.Radical = moins(inf, 2);
   const QString& r = é.Radical;
-  static const QString kIr = QStringLiteral("ir"), kÏr = QStringLiteral("ïr");
-  const QString marque = inf.endsWith(kIr) ? kIr : inf.endsWith(kÏr) ? kÏr : fin(inf, 2);  // ir, or ïr for haïr
-  const QString& radicalFutur = r;
+  const QStringView marque = QStringView(inf).right(2);  // ir, or ïr for haïr
+  // haïr has the participle haï; maudire, conjugated on maudir, maudit.
+  if (haïr) é.FinParticipe = QStringLiteral("ï");
+  else if (inf == u"maudir") é.FinParticipe = QStringLiteral("it");
+  else é.FinParticipe = QStringLiteral("i");
 
-  écrireSimple(é.boîte(1), é.PronomJe, formes(r, t.présent));
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(radicalFutur, marque, kFutur));
-  écrireSimple(é.boîte(3), é.PronomJe, formes(r, t.imparfait));
-  écrireSimple(é.boîte(4), é.PronomJe, formes(r, t.passéSimple));
-
-  // maudire, conjugated on maudir, has the participle maudit.
-  é.FinParticipe = haïr ? QStringLiteral("ï") : inf == u"maudir" ? QStringLiteral("it") : QStringLiteral("i");
-  écrireComposés(é, Auxiliaire::Avoir, r, é.FinParticipe, 9);
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(radicalFutur, marque, kConditionnel));
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(r, t.subjonctif));
-  écrireImpératif(é.boîte(11), Forme{r, "is"}, Forme{r, t.impératif[3]}, Forme{r, t.impératif[4]});
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(r, t.présent));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(r, marque, kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(r, t.imparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(r, t.passéSimple));
+  écrireComposés(é, Auxiliaire::Avoir, r, é.FinParticipe, seuilPolice(9));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(r, marque, kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(r, t.subjonctif));
+  écrireImpératif(é.boîte(Impératif), {r, u"is"}, {r, t.impératifNous}, {r, t.impératifVous});
 }

@@ -4,41 +4,53 @@
 #include "Modeles.h"
 
 using namespace écritures;
+using enum Temps;
 
 namespace {
 
-// Two empty lines, the line, a line break.
-void écrireLigne3(Boîte& boîte, const Écriture& ligne) {
-  Écriture().ligne().ligne().suite(ligne).ligne().dans(boîte);
-}
+// The forms of each tense, for pleuvoir, neiger and falloir; the compound
+// tenses share the participle.
+using ParVerbe = std::array<Forme, 3>;
+struct Formes {
+  ParVerbe présent, futur, imparfait, passéSimple, participe, conditionnel, subjonctif;
+};
+constexpr Formes kFormes = {
+    .présent = {{{u"pleu", u"t"}, {u"neig", u"e"}, {u"fau", u"t"}}},
+    .futur = {{{u"pleuv", u"a", u"r"}, {u"neige", u"a", u"r"}, {u"faud", u"a", u"r"}}},
+    .imparfait = {{{u"pleuv", u"ait"}, {u"neige", u"ait"}, {u"fall", u"ait"}}},
+    .passéSimple = {{{u"pl", u"ut"}, {u"neig", u"ea"}, {u"fall", u"ut"}}},
+    .participe = {{{u"pl", u"u"}, {u"neig", u"é"}, {u"fall", u"u"}}},
+    .conditionnel = {{{u"pleuv", u"ait", u"r"}, {u"neige", u"ait", u"r"}, {u"faud", u"ait", u"r"}}},
+    .subjonctif = {{{u"pleuv", u"e"}, {u"neig", u"e"}, {u"faill", u"e"}}},
+};
 
-// A form whose last k letters are red.
-Écriture finRouge(const QString& forme, int k) {
-  return Écriture().noir(moins(forme, k)).rouge(fin(forme, k));
+// A box whose one line is the third: two empty lines, the subject, the
+// auxiliary of a compound tense (magenta, then a blank), the form, a line
+// break.
+void écrireLigne3(Boîte& boîte, QStringView sujet, const Forme& forme, QStringView auxiliaire = {}) {
+  Écriture é(boîte);
+  é.ligne().ligne().noir(sujet);
+  if (!auxiliaire.isEmpty()) é.magenta(auxiliaire).noir(u" ");
+  é.forme(forme).ligne();
 }
 
 }  // namespace
 
 void ConjuguerImpersonnel(ÉtatConjugaison& é) {
-  const bool pleuvoir = é.Infinitif == "pleuvoir";
-  const bool neiger = é.Infinitif == "neiger";
-  auto radical = [&](const char* p, const char* n, const char* f) {
-    é.Radical = QString::fromUtf8(pleuvoir ? p : neiger ? n : f);
-    return é.Radical;
-  };
-  const QString il = QStringLiteral("il ");
+  // The verb's column: pleuvoir, neiger, or else falloir.
+  const int v = é.Infinitif == u"pleuvoir" ? 0 : (é.Infinitif == u"neiger" ? 1 : 2);
+  é.Radical = kFormes.subjonctif[v].radical.toString();
 
-  écrireLigne3(é.boîte(1), Écriture().noir(il).suite(finRouge(radical("pleut", "neige", "faut"), 1)));
-  écrireLigne3(é.boîte(2), Écriture().noir(il).noir(radical("pleuv", "neige", "faud")).bleu("r").rouge("a"));
-  écrireLigne3(é.boîte(3), Écriture().noir(il).noir(radical("pleuv", "neige", "fall")).rouge("ait"));
-  écrireLigne3(é.boîte(4), Écriture().noir(il).suite(finRouge(radical("plut", "neigea", "fallut"), 2)));
-  const char* auxiliaires[4] = {"a", "aura", "avait", "eut"};
-  for (int n = 5; n <= 8; ++n) {
-    if (n == 6) é.boîte(6).taille = 12;
-    écrireLigne3(é.boîte(n), Écriture().noir(il).magenta(auxiliaires[n - 5]).noir(" ")
-                                   .suite(finRouge(radical("plu", "neigé", "fallu"), 1)));
+  écrireLigne3(é.boîte(Présent), u"il ", kFormes.présent[v]);
+  écrireLigne3(é.boîte(Futur), u"il ", kFormes.futur[v]);
+  écrireLigne3(é.boîte(Imparfait), u"il ", kFormes.imparfait[v]);
+  écrireLigne3(é.boîte(PasséSimple), u"il ", kFormes.passéSimple[v]);
+  for (Temps t : kComposés) {
+    if (t == FuturAntérieur) é.boîte(t).taille = 12;
+    const QStringView avoir = formesAuxiliaire(Auxiliaire::Avoir, tempsDeLAuxiliaire(t))[2];
+    écrireLigne3(é.boîte(t), u"il ", kFormes.participe[v], avoir);
   }
-  écrireLigne3(é.boîte(9), Écriture().noir(il).noir(radical("pleuv", "neige", "faud")).bleu("r").rouge("ait"));
-  écrireLigne3(é.boîte(10), Écriture().noir("qu'il ").noir(radical("pleuv", "neig", "faill")).rouge("e"));
-  écrireInusité(é.boîte(11), kInusité22);
+  écrireLigne3(é.boîte(Conditionnel), u"il ", kFormes.conditionnel[v]);
+  écrireLigne3(é.boîte(Subjonctif), u"qu'il ", kFormes.subjonctif[v]);
+  écrireInusité(é.boîte(Impératif), kInusité22);
 }

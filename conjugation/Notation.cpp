@@ -1,7 +1,8 @@
 #include "Notation.h"
 
-#include <bit>
-#include <cstring>
+#include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace {
 
@@ -25,33 +26,6 @@ char16_t fermante(Couleur c) {
   return 0;
 }
 
-void ajouterEntier(QString& sortie, qint64 n) {
-  char16_t chiffres[24];
-  int k = 0;
-  do {
-    chiffres[k++] = char16_t(u'0' + n % 10);
-    n /= 10;
-  } while (n > 0);
-  while (k > 0) sortie += QChar(chiffres[--k]);
-}
-
-// The size as QString::number writes it: the sizes of the boxes (a whole
-// number of points, or hundredths of one) without a conversion of their own.
-void ajouterTaille(QString& sortie, double taille) {
-  const double centièmes = taille * 100;
-  if (taille >= 0 && taille < 10000 && centièmes == double(qint64(centièmes))) {
-    const qint64 c = qint64(centièmes);
-    ajouterEntier(sortie, c / 100);
-    if (c % 100 != 0) {
-      sortie += u'.';
-      sortie += QChar(char16_t(u'0' + c % 100 / 10));
-      if (c % 10 != 0) sortie += QChar(char16_t(u'0' + c % 10));
-    }
-    return;
-  }
-  sortie += QString::number(taille);
-}
-
 // Where the line that starts at `début` ends: at the next CR LF, or at the
 // end of the text.
 qsizetype finDeLigne(const QChar* t, qsizetype n, qsizetype début) {
@@ -64,22 +38,12 @@ qsizetype finDeLigne(const QChar* t, qsizetype n, qsizetype début) {
 }
 
 // Where the run of one colour that starts at i ends, at `fin` at the latest;
-// past the colours, the text is black. The colours are compared eight at a
-// time.
+// past the colours, the text is black.
 qsizetype finDeCouleur(const Couleur* couleurs, qsizetype nCouleurs, qsizetype i, qsizetype fin) {
   if (i >= nCouleurs) return fin;
   const Couleur c = couleurs[i];
   const qsizetype borne = qMin(fin, nCouleurs);
-  const std::uint64_t motif = 0x0101010101010101ull * std::uint8_t(c);
   qsizetype j = i + 1;
-  for (; j + 8 <= borne; j += 8) {
-    std::uint64_t bloc;
-    std::memcpy(&bloc, couleurs + j, 8);
-    if (const std::uint64_t écart = bloc ^ motif) {
-      if constexpr (std::endian::native == std::endian::little) return j + std::countr_zero(écart) / 8;
-      else return j + std::countl_zero(écart) / 8;
-    }
-  }
   while (j < borne && couleurs[j] == c) ++j;
   if (j == nCouleurs && c == Couleur::Noir) return fin;
   return j;
@@ -88,15 +52,19 @@ qsizetype finDeCouleur(const Couleur* couleurs, qsizetype nCouleurs, qsizetype i
 }  // namespace
 
 void ajouterNotationBoîte(QString& sortie, const Boîte& b, int numéro) {
-  sortie += u"RTB";
-  ajouterEntier(sortie, numéro);
-  sortie += u' ';
-  ajouterTaille(sortie, b.taille);
-  sortie += u'\n';
+  // "RTBn SIZE", the size as printf's %g writes it, six significant digits
+  // at most (12, 11.25): for the sizes of the boxes, what QString::number
+  // writes too.
+  char entête[64] = "RTB";
+  char* e = std::to_chars(entête + 3, std::end(entête), numéro).ptr;
+  *e++ = ' ';
+  e = std::to_chars(e, std::end(entête) - 1, b.taille, std::chars_format::general, 6).ptr;
+  *e++ = '\n';
+  sortie += QLatin1String(entête, e - entête);
   const QChar* t = b.texte.constData();
   const qsizetype n = b.texte.size();
-  const Couleur* couleurs = b.couleurs.constData();
-  const qsizetype nCouleurs = b.couleurs.size();
+  const Couleur* couleurs = b.couleurs.data();
+  const qsizetype nCouleurs = qsizetype(b.couleurs.size());
   const auto couleur = [&](qsizetype i) { return i < nCouleurs ? couleurs[i] : Couleur::Noir; };
   // The box's lines take at most three characters for each of its own (a
   // character and the two marks of its run) and one line end for each line
@@ -115,8 +83,7 @@ void ajouterNotationBoîte(QString& sortie, const Boîte& b, int numéro) {
       const Couleur c = couleur(i);
       const qsizetype j = finDeCouleur(couleurs, nCouleurs, i, finLigne);
       if (c != Couleur::Noir) *s++ = QChar(ouvrante(c));
-      copierCourt(reinterpret_cast<char16_t*>(s), reinterpret_cast<const char16_t*>(t + i), j - i);
-      s += j - i;
+      s = std::copy(t + i, t + j, s);
       if (c != Couleur::Noir) *s++ = QChar(fermante(c));
       i = j;
     }
@@ -148,11 +115,17 @@ QString notationTableau(const Tableau& boîtes) {
   return sortie;
 }
 
+EnTêteConjug ouvrir(const QString& ligne, ÉtatConjugaison& état) {
+  EnTêteConjug enTête;
+  état.boîtesDeDépart();
+  enTête.lblInfinitif = ligne;
+  AnalyserVerbe(état, enTête);
+  return enTête;
+}
+
 Ouverture ouvrirSur(const QString& ligne, ÉtatConjugaison& état) {
   Ouverture o;
-  état.boîtesDeDépart();
-  o.enTête.lblInfinitif = ligne;
-  AnalyserVerbe(état, o.enTête);
+  o.enTête = ouvrir(ligne, état);
   o.boîtes = état.RTB;
   return o;
 }

@@ -26,7 +26,10 @@ void ajouterNotationTableau(QString& sortie, const Tableau& boîtes);
 // What a window opened on a hand-off file whose first line is `ligne` shows:
 // fresh boxes, the header caption set to the line, then the classifier.
 // `état` carries the conjugation state from one conjugation to the next, as
-// the window's fields do for the whole run of the program.
+// the window's fields do for the whole run of the program; its boxes are the
+// ones the window shows.
+EnTêteConjug ouvrir(const QString& ligne, ÉtatConjugaison& état);
+// The same, with a copy of the boxes.
 struct Ouverture {
   EnTêteConjug enTête;
   Tableau boîtes;

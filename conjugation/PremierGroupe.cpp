@@ -10,6 +10,7 @@
 namespace {
 
 using namespace écritures;
+using enum Temps;
 
 // ---------------------------------------------------------------------------
 // The one table of the first group. Every model of this file fills it with
@@ -19,72 +20,66 @@ using namespace écritures;
 // - simple: the plain stem (nous and vous forms, the participle);
 // - ao: the stem before the endings that begin with a, â or o, followed by
 //   e (the e kept after g, magenta) where there is one;
-// - futur: the futur and conditionnel stem, whose last letters marqueur are
-//   the blue future marker.
+// - futur: the futur and conditionnel stem, followed by the blue future
+//   marker.
 struct Radicaux {
-  QString fort;
-  QString simple;
-  QString ao;
-  QString e;
-  QString futur;
-  QString marqueur;
+  QStringView fort;
+  QStringView simple;
+  QStringView ao;
+  QStringView e;
+  QStringView futur;
+  QStringView marqueur;
 };
-
-const QString kParticipe = QStringLiteral("é");
-const QString kE = QStringLiteral("e");
-const QString kEr = QStringLiteral("er");
 
 struct Disposition {
   Auxiliaire auxiliaire = Auxiliaire::Avoir;
-  // Whether the last line of RTB5 .. RTB8 ends with a line break.
-  std::array<Fin, 4> finsComposés{Fin::AvecSautFinal, Fin::AvecSautFinal, Fin::AvecSautFinal, Fin::AvecSautFinal};
+  FinsComposés finsComposés = kSautFinalPartout;
 };
 
-const Terminaisons kPasséSimpleA = statiques({u"ai", u"as", u"a", u"âmes", u"âtes", u"èrent"});
+constexpr Terminaisons kPasséSimpleA = {u"ai", u"as", u"a", u"âmes", u"âtes", u"èrent"};
 
-void écrireTable(ÉtatConjugaison& état, const QString& pronomJe, const Radicaux& r, const Disposition& d) {
-  const auto fort = [&](const QString& fin) { return VueForme{r.fort, fin}; };
-  const auto simple = [&](const QString& fin) { return VueForme{r.simple, fin}; };
-  const auto ao = [&](const QString& fin) { return VueForme{r.ao, fin, r.e, Couleur::Auxiliaire}; };
+void écrireTable(ÉtatConjugaison& état, QStringView pronomJe, const Radicaux& r, const Disposition& d) {
+  const auto fort = [&](QStringView fin) { return Forme{r.fort, fin}; };
+  const auto simple = [&](QStringView fin) { return Forme{r.simple, fin}; };
+  const auto ao = [&](QStringView fin) { return Forme{r.ao, fin, r.e, Couleur::Auxiliaire}; };
   const Terminaisons& p = kPrésentE;
   const Terminaisons& i = kImparfait;
   const Terminaisons& ps = kPasséSimpleA;
   const Terminaisons& s = kSubjonctif;
-  const auto simples = préfixesSimples(pronomJe);
-  const auto subjonctif = préfixesSubjonctif(pronomJe);
-  const Fin f = Fin::SansSautFinal;
 
-  écrireVues(état.boîte(1), simples, {{fort(p[0]), fort(p[1]), fort(p[2]), ao(p[3]), simple(p[4]), fort(p[5])}}, f);
-  écrireVues(état.boîte(2), simples, vuesFutur(r.futur, r.marqueur, kFutur), f);
-  écrireVues(état.boîte(3), simples, {{ao(i[0]), ao(i[1]), ao(i[2]), simple(i[3]), simple(i[4]), ao(i[5])}}, f);
-  écrireVues(état.boîte(4), simples, {{ao(ps[0]), ao(ps[1]), ao(ps[2]), ao(ps[3]), ao(ps[4]), simple(ps[5])}}, f);
-  écrireComposés(état, d.auxiliaire, r.simple, kParticipe, 9, d.finsComposés);
-  écrireVues(état.boîte(9), simples, vuesFutur(r.futur, r.marqueur, kConditionnel), f);
-  écrireVues(état.boîte(10), subjonctif,
-             {{fort(s[0]), fort(s[1]), fort(s[2]), simple(s[3]), simple(s[4]), fort(s[5])}}, f);
-  écrireImpératifVues(état.boîte(11), fort(p[0]), ao(p[3]), simple(p[4]));
+  écrireSimple(état.boîte(Présent), pronomJe, {fort(p[0]), fort(p[1]), fort(p[2]), ao(p[3]), simple(p[4]), fort(p[5])});
+  écrireSimple(état.boîte(Futur), pronomJe, formesFutur(r.futur, r.marqueur, kFutur));
+  écrireSimple(état.boîte(Imparfait), pronomJe, {ao(i[0]), ao(i[1]), ao(i[2]), simple(i[3]), simple(i[4]), ao(i[5])});
+  écrireSimple(état.boîte(PasséSimple), pronomJe,
+               {ao(ps[0]), ao(ps[1]), ao(ps[2]), ao(ps[3]), ao(ps[4]), simple(ps[5])});
+  écrireComposés(état, d.auxiliaire, r.simple, u"é", seuilPolice(9), d.finsComposés);
+  écrireSimple(état.boîte(Conditionnel), pronomJe, formesFutur(r.futur, r.marqueur, kConditionnel));
+  écrireSubjonctif(état.boîte(Subjonctif), pronomJe,
+                   {fort(s[0]), fort(s[1]), fort(s[2]), simple(s[3]), simple(s[4]), fort(s[5])});
+  écrireImpératif(état.boîte(Impératif), fort(p[0]), ao(p[3]), simple(p[4]));
 }
 
-// A futur stem ending in the marker "er".
-Radicaux radicauxEnEr(const QString& fort, const QString& simple, const QString& ao) {
-  return {fort, simple, ao, {}, fort, kEr};
+// The stems of the sub-models: the futur on the stressed stem and the
+// marker "er".
+Radicaux radicauxEnEr(QStringView fort, QStringView simple, QStringView ao) {
+  return {fort, simple, ao, {}, fort, u"er"};
 }
 
 // ---------------------------------------------------------------------------
 // Lists of the dispatch.
 
 // The -eler verbs that take è (sub-case l of geler), besides those in -geler.
-const QSet<QString> kVerbesÈl = {"celer",     "déceler",  "receler", "harceler", "démanteler", "écarteler",
-                               "marteler",  "modeler",  "remodeler", "ciseler", "aciseler"};
+const QSet<QString> kVerbesÈl = {"celer", "déceler", "receler", "harceler", "démanteler", "écarteler",
+                                 "marteler", "modeler", "remodeler", "ciseler", "aciseler"};
 
 // The -eter verbs that take è instead of tt.
 const QSet<QString> kVerbesÈt = {"acheter", "racheter", "crocheter", "corseter",
-                               "fileter", "fureter",  "haleter",   "bégueter", "préacheter"};
+                                 "fileter", "fureter", "haleter", "bégueter", "préacheter"};
 
 // Verbs of movement and state whose table shows être (monter and remonter
 // as pupils mostly use them: je suis monté(e)).
-const QSet<QString> kVerbesAvecÊtre = {"arriver", "entrer",   "rentrer", "tomber", "rester",
-                                     "retomber", "décéder", "monter",  "remonter"};
+const QSet<QString> kVerbesAvecÊtre = {"arriver", "entrer", "rentrer", "tomber", "rester",
+                                       "retomber", "décéder", "monter", "remonter"};
 
 bool estVerbeGeler(const QString& inf) {
   return inf.endsWith(u"geler") || kVerbesÈl.contains(inf) || inf.endsWith(u"ever") ||
@@ -174,27 +169,23 @@ void ConjuguerPremierGroupe(ÉtatConjugaison& é) {
   if (kVerbesÈt.contains(inf)) return ConjuguerAcheter(é);
   if (inf.endsWith(u"ener")) return ConjuguerMener(é);
 
-  é.Décalage = 0;
-  // The state's stems are copied into their own buffers, which they keep
-  // from one verb to the next; so are the futur stem and its marker.
-  copierEnGardant(é.RadicalAO, radicalAO(é.Radical));
-  copierEnGardant(é.RadicalFort, radicalFort(inf, é.Radical));
-  copierEnGardant(é.RadicalFutur, radicalFutur(inf, é.Radical));
+  é.RadicalAO = radicalAO(é.Radical);
+  é.RadicalFort = radicalFort(inf, é.Radical);
+  é.RadicalFutur = radicalFutur(inf, é.Radical);
+  // The futur stem ends in the blue marker "er", but for enverr and
+  // renverr, which have none.
   const bool enverr = inf == u"envoyer" || inf == u"renvoyer";
-  thread_local QString futur, marqueur;
-  const QStringView rf = é.RadicalFutur;
-  const qsizetype k = qMin<qsizetype>(2, rf.size());
-  copierEnGardant(futur, enverr ? rf : rf.chopped(k));
-  copierEnGardant(marqueur, enverr ? QStringView() : rf.last(k));
+  const QStringView futur = é.RadicalFutur;
+  const qsizetype marqueur = enverr ? 0 : qMin<qsizetype>(2, futur.size());
   Radicaux r;
   r.fort = é.RadicalFort;
   r.simple = é.Radical;
   r.ao = é.RadicalAO;
   // The e keeps a g soft before a and o; after gg the g is hard (nous
   // joggons, je joggais).
-  if (é.Radical.endsWith(u'g') && !é.Radical.endsWith(u"gg")) r.e = kE;
-  r.futur = futur;
-  r.marqueur = marqueur;
+  if (é.Radical.endsWith(u'g') && !é.Radical.endsWith(u"gg")) r.e = u"e";
+  r.futur = futur.chopped(marqueur);
+  r.marqueur = futur.last(marqueur);
   Disposition d;
   if (kVerbesAvecÊtre.contains(inf)) d.auxiliaire = Auxiliaire::Être;
   écrireTable(é, é.PronomJe, r, d);
@@ -202,42 +193,37 @@ void ConjuguerPremierGroupe(ÉtatConjugaison& é) {
 
 void ConjuguerPeler(ÉtatConjugaison& é) {
   // A fixed table: none of its lines depends on the state.
-  Disposition d;
-  d.finsComposés.fill(Fin::SansSautFinal);
-  écrireTable(é, QStringLiteral("je "), radicauxEnEr("pèl", "pel", "pel"), d);
+  écrireTable(é, kJe, radicauxEnEr(u"pèl", u"pel", u"pel"), Disposition{.finsComposés = kSansSautFinal});
 }
 
-// RTB8 takes the font rule like RTB6 and RTB7, as in the other models of the
-// first group, so that it never keeps the size of an earlier, longer verb.
+// The passé antérieur takes the font rule like the futur antérieur and the
+// plus-que-parfait, as in the other models of the first group, so that it
+// never keeps the size of an earlier, longer verb.
 void ConjuguerAcheter(ÉtatConjugaison& é) {
-  const QString simple = moins(é.Infinitif, 2);
-  Disposition d;
-  d.finsComposés = {Fin::SansSautFinal, Fin::SansSautFinal, Fin::SansSautFinal, Fin::AvecSautFinal};
-  écrireTable(é, é.PronomJe, radicauxEnEr(moins(é.Infinitif, 4) + QStringLiteral("èt"), simple, simple), d);
-  é.Radical = simple;
+  é.Radical = moins(é.Infinitif, 2);
+  const QString fort = moins(é.Infinitif, 4) + "èt";
+  écrireTable(é, é.PronomJe, radicauxEnEr(fort, é.Radical, é.Radical),
+              Disposition{.finsComposés = kSautFinalAuPasséAntérieur});
 }
 
 void ConjuguerMener(ÉtatConjugaison& é) {
-  const QString simple = moins(é.Infinitif, 2);
-  const Radicaux r = radicauxEnEr(moins(é.Infinitif, 4) + QStringLiteral("èn"), simple, simple);
-  écrireTable(é, é.PronomJe, r, Disposition{});
-  é.Radical = simple;
-  é.RadicalFutur = r.fort + QStringLiteral("er");
+  é.Radical = moins(é.Infinitif, 2);
+  const QString fort = moins(é.Infinitif, 4) + "èn";
+  é.RadicalFutur = fort + "er";
+  écrireTable(é, é.PronomJe, radicauxEnEr(fort, é.Radical, é.Radical), Disposition{});
 }
 
 void ConjuguerGeler(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
   // The end of the stressed stem: the è and the consonant after it.
-  QString finFort = QStringLiteral("èv");
-  if (inf.endsWith(u"geler") || kVerbesÈl.contains(inf)) finFort = QStringLiteral("èl");
-  else if (inf.endsWith(u"peser")) finFort = QStringLiteral("ès");
-  else if (inf.endsWith(u"emer")) finFort = QStringLiteral("èm");
-  else if (inf == u"dépecer") finFort = QStringLiteral("èc");
-  const QString fort = moins(inf, 4) + finFort;
-  const QString simple = moins(inf, 2);
-  const QString ao = inf == u"dépecer" ? moins(inf, 3) + u'ç' : simple;
-  écrireTable(é, é.PronomJe, radicauxEnEr(fort, simple, ao), Disposition{});
-  é.RadicalFort = fort;
-  é.RadicalFutur = fort + QStringLiteral("er");
-  é.Radical = simple;
+  const char* finFort = "èv";
+  if (inf.endsWith(u"geler") || kVerbesÈl.contains(inf)) finFort = "èl";
+  else if (inf.endsWith(u"peser")) finFort = "ès";
+  else if (inf.endsWith(u"emer")) finFort = "èm";
+  else if (inf == u"dépecer") finFort = "èc";
+  é.Radical = moins(inf, 2);
+  é.RadicalFort = moins(inf, 4) + finFort;
+  é.RadicalFutur = é.RadicalFort + "er";
+  const QString ao = inf == u"dépecer" ? moins(inf, 3) + u'ç' : é.Radical;
+  écrireTable(é, é.PronomJe, radicauxEnEr(é.RadicalFort, é.Radical, ao), Disposition{});
 }

@@ -6,26 +6,20 @@
 #include "ModelesIr.h"
 
 using namespace écritures;
+using enum Temps;
 
 namespace {
 
-const QString kEntre = QStringLiteral(" / ");
-
-void écrirePaire(Écriture& é, const Forme& a, const Forme& b) {
-  écrireForme(é, a);
-  é.noir(kEntre);
-  écrireForme(é, b);
-}
+void écrirePaire(Écriture& é, const Forme& a, const Forme& b) { é.forme(a).noir(u" / ").forme(b); }
 
 // Six lines, each its prefix and two forms.
-void écrireDeux(Boîte& boîte, const std::array<QString, 6>& préfixes, const Six& premières, const Six& secondes) {
-  Écriture é;
+void écrireDeux(Boîte& boîte, const Préfixes& préfixes, const Six& premières, const Six& secondes) {
+  Écriture é(boîte);
   for (int i = 0; i < 6; ++i) {
     if (i > 0) é.ligne();
     é.noir(préfixes[i]);
     écrirePaire(é, premières[i], secondes[i]);
   }
-  é.dans(boîte);
 }
 
 }  // namespace
@@ -34,32 +28,31 @@ void ConjuguerAsseoir(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
   é.Radical = moins(inf, 4);  // ass, rass
   const QString& b = é.Radical;
-  const QString ie = b + "ie", ié = b + "ié", ey = b + "ey", oi = b + "oi", oy = b + "oy";
+  const QString ie = b + "ie", ié = b + "ié", ey = b + "ey", oi = b + "oi", oy = b + "oy", assi = b + "i";
+  const Préfixes simples = préfixesSimples(é.PronomJe);
 
-  é.boîte(1).taille = inf == "rasseoir" ? 10 : 11;
-  écrireDeux(é.boîte(1), préfixesSimples(é.PronomJe),
-             formes(radicaux(ie, ey, ey), {"ds", "ds", "d", "ons", "ez", "ent"}), formes(radicaux(oi, oy), kPrésentS));
-
-  é.boîte(2).taille = 10;
-  écrireDeux(é.boîte(2), préfixesSimples(é.PronomJe), formesFutur(ié, "r", kFutur), formesFutur(oi, "r", kFutur));
-  é.boîte(3).taille = 10;
-  écrireDeux(é.boîte(3), préfixesSimples(é.PronomJe), formes(ey, kImparfait), formes(oy, kImparfait));
-  écrireSimple(é.boîte(4), é.PronomJe, formes(b, kPasséSimpleI));
-  écrireComposés(é, Auxiliaire::Avoir, b + "i", "s", 10);
-  é.boîte(9).taille = 10;
-  écrireDeux(é.boîte(9), préfixesSimples(é.PronomJe), formesFutur(ié, "r", kConditionnel),
-             formesFutur(oi, "r", kConditionnel));
-  é.boîte(10).taille = 10;
-  écrireDeux(é.boîte(10), préfixesSubjonctif(é.PronomJe), formes(ey, kSubjonctif),
+  é.boîte(Présent).taille = inf == u"rasseoir" ? 10 : 11;
+  écrireDeux(é.boîte(Présent), simples, formes(radicaux(ie, ey, ey), {u"ds", u"ds", u"d", u"ons", u"ez", u"ent"}),
+             formes(radicaux(oi, oy), kPrésentS));
+  é.boîte(Futur).taille = 10;
+  écrireDeux(é.boîte(Futur), simples, formesFutur(ié, u"r", kFutur), formesFutur(oi, u"r", kFutur));
+  é.boîte(Imparfait).taille = 10;
+  écrireDeux(é.boîte(Imparfait), simples, formes(ey, kImparfait), formes(oy, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(b, kPasséSimpleI));
+  écrireComposés(é, Auxiliaire::Avoir, assi, u"s", seuilPolice(10));
+  é.boîte(Conditionnel).taille = 10;
+  écrireDeux(é.boîte(Conditionnel), simples, formesFutur(ié, u"r", kConditionnel),
+             formesFutur(oi, u"r", kConditionnel));
+  é.boîte(Subjonctif).taille = 10;
+  écrireDeux(é.boîte(Subjonctif), préfixesSubjonctif(é.PronomJe), formes(ey, kSubjonctif),
              formes(radicaux(oi, oy), kSubjonctif));
 
-  Écriture imp;
+  Écriture imp(é.boîte(Impératif));
   imp.ligne();
-  écrirePaire(imp, Forme{ie, "ds"}, Forme{oi, "s"});
+  écrirePaire(imp, {ie, u"ds"}, {oi, u"s"});
   imp.ligne().ligne();
-  écrirePaire(imp, Forme{ey, "ons"}, Forme{oy, "ons"});
+  écrirePaire(imp, {ey, u"ons"}, {oy, u"ons"});
   imp.ligne();
-  écrirePaire(imp, Forme{ey, "ez"}, Forme{oy, "ez"});
+  écrirePaire(imp, {ey, u"ez"}, {oy, u"ez"});
   imp.ligne();
-  imp.dans(é.boîte(11));
 }

@@ -6,21 +6,20 @@
 #include "ModelesIr.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerBouillir(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  é.Radical = moins(inf, 5);  // bou
-  const QString bou = é.Radical;
+  const QString bou = moins(inf, 5);
   é.Radical = moins(inf, 2);  // bouill
-  const QString bouill = é.Radical;
-  const QString marque = fin(inf, 2);  // ir
+  const QString& bouill = é.Radical;
 
-  écrireSimple(é.boîte(1), é.PronomJe, formes(radicaux(bou, bouill, bouill), kPrésentS));
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(bouill, marque, kFutur));
-  écrireSimple(é.boîte(3), é.PronomJe, formes(bouill, kImparfait));
-  écrireSimple(é.boîte(4), é.PronomJe, formes(bouill, kPasséSimpleI));
-  écrireComposés(é, Auxiliaire::Avoir, bouill, "i", 9);
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(bouill, marque, kConditionnel));
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(bouill, kSubjonctif));
-  écrireImpératif(é.boîte(11), Forme{bou, "s"}, Forme{bouill, "ons"}, Forme{bouill, "ez"});
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(radicaux(bou, bouill, bouill), kPrésentS));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(bouill, u"ir", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(bouill, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(bouill, kPasséSimpleI));
+  écrireComposés(é, Auxiliaire::Avoir, bouill, u"i", seuilPolice(9));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(bouill, u"ir", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(bouill, kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {bou, u"s"}, {bouill, u"ons"}, {bouill, u"ez"});
 }

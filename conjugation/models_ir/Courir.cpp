@@ -5,25 +5,20 @@
 #include "ModelesIr.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerCourir(ÉtatConjugaison& é) {
-  const QString& inf = é.Infinitif;
-  const QString radical = moins(inf, 2);  // cour
-  const QString futur = radical + "r";    // courr
-  // The future stem's last two letters (rr) are the marker.
-  const QString avantMarque = moins(futur, 2);  // cou
+  é.Radical = moins(é.Infinitif, 2);  // cour
+  const QString& cour = é.Radical;
+  // The futur stem courr- has its last two letters, rr, blue.
+  const QString cou = moins(cour, 1);
 
-  é.Radical = radical;
-  écrireSimple(é.boîte(1), é.PronomJe, formes(radical, kPrésentS));
-  é.Radical = futur;
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(avantMarque, fin(futur, 2), kFutur));
-  é.Radical = radical;
-  écrireSimple(é.boîte(3), é.PronomJe, formes(radical, kImparfait));
-  écrireSimple(é.boîte(4), é.PronomJe, formes(radical, kPasséSimpleU));
-  écrireComposés(é, Auxiliaire::Avoir, radical, "u", 9);
-  é.Radical = futur;
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(avantMarque, fin(futur, 2), kConditionnel));
-  é.Radical = radical;
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(radical, kSubjonctif));
-  écrireImpératif(é.boîte(11), Forme{radical, "s"}, Forme{radical, "ons"}, Forme{radical, "ez"});
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(cour, kPrésentS));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(cou, u"rr", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(cour, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(cour, kPasséSimpleU));
+  écrireComposés(é, Auxiliaire::Avoir, cour, u"u", seuilPolice(9));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(cou, u"rr", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(cour, kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {cour, u"s"}, {cour, u"ons"}, {cour, u"ez"});
 }

@@ -6,27 +6,21 @@
 #include "ModelesIr.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerFuir(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  é.Radical = moins(inf, 2);  // fu
-  const QString fu = é.Radical;
+  const QString fu = moins(inf, 2);
   const QString fui = moins(inf, 1);
   const QString fuy = fu + "y";
-  const QString marque = fin(inf, 2);  // ir
-
-  écrireSimple(é.boîte(1), é.PronomJe, formes(radicaux(fui, fuy), kPrésentS));
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(fu, marque, kFutur));
-  écrireSimple(é.boîte(3), é.PronomJe, formes(fuy, kImparfait));
-  écrireSimple(é.boîte(4), é.PronomJe, formes(fu, kPasséSimpleI));
-  // The passé antérieur alone ends with a line break.
-  écrireComposés(é, Auxiliaire::Avoir, fu, "i", 9,
-                 {Fin::SansSautFinal, Fin::SansSautFinal, Fin::SansSautFinal, Fin::AvecSautFinal});
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(fu, marque, kConditionnel));
-
-  é.Radical = fui;
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(radicaux(fui, fuy), kSubjonctif));
-  const Forme tu{fui, "s"};
   é.Radical = fuy;
-  écrireImpératif(é.boîte(11), tu, Forme{fuy, "ons"}, Forme{fuy, "ez"});
+
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(radicaux(fui, fuy), kPrésentS));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(fu, u"ir", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(fuy, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(fu, kPasséSimpleI));
+  écrireComposés(é, Auxiliaire::Avoir, fu, u"i", seuilPolice(9), kSautFinalAuPasséAntérieur);
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(fu, u"ir", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(radicaux(fui, fuy), kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {fui, u"s"}, {fuy, u"ons"}, {fuy, u"ez"});
 }

@@ -5,21 +5,21 @@
 #include "ModelesIr.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerMourir(ÉtatConjugaison& é) {
-  const QString meur = QStringLiteral("meur");
+  const QStringView meur = u"meur";
   é.Radical = moins(é.Infinitif, 2);  // mour
-  const QString mour = é.Radical;
+  const QString& mour = é.Radical;
 
-  écrireSimple(é.boîte(1), é.PronomJe, formes(radicaux(meur, mour), kPrésentS));
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(mour, "r", kFutur));
-  écrireSimple(é.boîte(3), é.PronomJe, formes(mour, kImparfait));
-  écrireSimple(é.boîte(4), é.PronomJe, formes(mour, kPasséSimpleU));
-  // The font rule covers RTB8 as well, so that its size never depends on the
-  // table shown before. The passé antérieur alone ends with a line break.
-  écrireComposés(é, Auxiliaire::Être, "mor", "t", 9,
-                 {Fin::SansSautFinal, Fin::SansSautFinal, Fin::SansSautFinal, Fin::AvecSautFinal});
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(mour, "r", kConditionnel));
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(radicaux(meur, mour), kSubjonctif));
-  écrireImpératif(é.boîte(11), Forme{meur, "s"}, Forme{mour, "ons"}, Forme{mour, "ez"});
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(radicaux(meur, mour), kPrésentS));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(mour, u"r", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(mour, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(mour, kPasséSimpleU));
+  // The font rule covers the passé antérieur as well, so that its size never
+  // depends on the table shown before.
+  écrireComposés(é, Auxiliaire::Être, u"mor", u"t", seuilPolice(9), kSautFinalAuPasséAntérieur);
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(mour, u"r", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(radicaux(meur, mour), kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {meur, u"s"}, {mour, u"ons"}, {mour, u"ez"});
 }

@@ -6,26 +6,23 @@
 #include "ModelesIr.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerOuvrir(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const QString court = moins(inf, 2);          // ouvr
-  const QString participe = moins(inf, 3) + "er";  // ouver, then the red t
-  const QString marque = fin(inf, 2);           // ir
+  é.Radical = moins(inf, 2);  // ouvr
+  const QString& ouvr = é.Radical;
+  const QString ouver = moins(inf, 3) + "er";  // then the red t
 
-  é.Radical = court;
-  écrireSimple(é.boîte(1), é.PronomJe, formes(court, kPrésentE));
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(court, marque, kFutur));
-  écrireSimple(é.boîte(3), é.PronomJe, formes(court, kImparfait));
-  écrireSimple(é.boîte(4), é.PronomJe, formes(court, kPasséSimpleI));
-
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(ouvr, kPrésentE));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(ouvr, u"ir", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(ouvr, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(ouvr, kPasséSimpleI));
   // The plus-que-parfait, the longest of the three, takes 10 points one
   // letter earlier.
-  é.Radical = moins(inf, 3);
-  écrireComposés(é, Auxiliaire::Avoir, participe, "t", Seuils{9, 8, 9});
-
-  é.Radical = court;
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(court, marque, kConditionnel));
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(court, kSubjonctif));
-  écrireImpératif(é.boîte(11), Forme{court, "e"}, Forme{court, "ons"}, Forme{court, "ez"});
+  écrireComposés(é, Auxiliaire::Avoir, ouver, u"t",
+                 SeuilsPolice{.futurAntérieur = 9, .plusQueParfait = 8, .passéAntérieur = 9});
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(ouvr, u"ir", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(ouvr, kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {ouvr, u"e"}, {ouvr, u"ons"}, {ouvr, u"ez"});
 }

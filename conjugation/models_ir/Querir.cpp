@@ -4,25 +4,20 @@
 #include "ModelesIr.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerQuérir(ÉtatConjugaison& é) {
   const QString a = moins(é.Infinitif, 4);  // acqu, qu
-  const QString b = moins(é.Infinitif, 2);  // acquér, quér
+  const QString ier = a + "ier", ièr = a + "ièr", er = a + "er";
+  é.Radical = moins(é.Infinitif, 2);  // acquér, quér
+  const QString& b = é.Radical;
 
-  é.Radical = a + "ier";
-  const RadicauxParPersonne présent = {a + "ier", a + "ier", a + "ier", b, b, a + "ièr"};
-  écrireSimple(é.boîte(1), é.PronomJe, formes(présent, kPrésentS));
-  é.Radical = a + "er";
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(é.Radical, "r", kFutur));
-  é.Radical = b;
-  écrireSimple(é.boîte(3), é.PronomJe, formes(b, kImparfait));
-  é.Radical = a;
-  écrireSimple(é.boîte(4), é.PronomJe, formes(a, kPasséSimpleI));
-  écrireComposés(é, Auxiliaire::Avoir, a, "is", 9);
-  é.Radical = a + "er";
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(é.Radical, "r", kConditionnel));
-  é.Radical = a + "ièr";
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(radicaux(é.Radical, b), kSubjonctif));
-  é.Radical = b;
-  écrireImpératif(é.boîte(11), Forme{a + "ier", "s"}, Forme{b, "ons"}, Forme{b, "ez"});
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(RadicauxParPersonne{ier, ier, ier, b, b, ièr}, kPrésentS));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(er, u"r", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(b, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(a, kPasséSimpleI));
+  écrireComposés(é, Auxiliaire::Avoir, a, u"is", seuilPolice(9));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(er, u"r", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(radicaux(ièr, b), kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {ier, u"s"}, {b, u"ons"}, {b, u"ez"});
 }

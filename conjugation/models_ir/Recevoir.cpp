@@ -9,54 +9,50 @@
 #include "ModelesIr.h"
 
 using namespace écritures;
+using enum Temps;
 
 namespace {
 
 // The stems of one verb, box by box.
 struct Radicaux {
-  QString présentSingulier;       // the stem before the final s, x or t
-  QString finSingulier;           // "s" or "x" (je, tu)
-  QString présentPluriel;         // nous, vous
-  QString présentIls;             // ils, elles ...ent
-  QString futur;                  // before the blue r
+  QString présentSingulier;  // the stem before the final s, x or t
+  QString finSingulier;      // "s" or "x" (je, tu)
+  QString présentPluriel;    // nous, vous
+  QString présentIls;        // ils, elles ...ent
+  QString futur;             // before the blue r
   QString imparfait;
-  QString passéSimple;            // before us, us, ut...
-  QString participe;              // before its last, red, letter
-  QString finParticipe;           // "u" or "û"
-  QString subjonctifFort;         // lines 1, 2, 3, 6
-  QString subjonctifFaible;       // lines 4, 5
-  Forme impératifTu, impératifNous, impératifVous;
-  bool impératifInusité = false;  // pouvoir
+  QString passéSimple;       // before us, us, ut...
+  QString participe;         // before its last, red, letter
+  QString finParticipe;      // "u" or "û"
+  QString subjonctifFort;    // lines 1, 2, 3, 6
+  QString subjonctifFaible;  // lines 4, 5
+  // The impératif: the tu form's stem and ending, the stem of nous and
+  // vous; none for pouvoir.
+  QString impératifTu, finImpératifTu, impératifPluriel;
+  bool impératifInusité = false;
 };
 
 std::optional<Radicaux> radicauxDe(const QString& inf) {
   const QString p = moins(inf, 6);  // re for recevoir, m for mouvoir, prom for promouvoir
   const QString s = moins(inf, 3);  // recev, dev, mouv
-  Radicaux r;
-  if (inf == "savoir") {
-    r = {"sai", "s", "sav", "sav", "sau", "sav", "s", "s", "u", "sach", "sach",
-         Forme{"sach", "e"}, Forme{"sach", "ons"}, Forme{"sach", "ez"}};
-  } else if (inf == "pouvoir") {
-    r = {"peu", "x", "pouv", "peuv", "pour", "pouv", "p", "p", "u", "puiss", "puiss", {}, {}, {}, true};
-  } else if (inf == "vouloir") {
-    r = {"veu", "x", "voul", "veul", "voud", "voul", "voul", "voul", "u", "veuill", "voul",
-         Forme{"veuill", "e"}, Forme{"veuill", "ons"}, Forme{"veuill", "ez"}};
-  } else if (inf.endsWith("devoir")) {
-    // devoir, redevoir: the letters before "devoir" stand in front of every form.
-    r = {p + "doi", "s", s, p + "doiv", s, s, p + "d", p + "d", "û", p + "doiv", s,
-         Forme{p + "doi", "s"}, Forme{s, "ons"}, Forme{s, "ez"}};
-  } else if (inf.endsWith("mouvoir")) {
-    // mouvoir, émouvoir, promouvoir: only mouvoir itself keeps the
-    // circumflex of its participle (mû, ému, promu).
-    r = {p + "eu", "s", s, p + "euv", s, s, p, p, inf == "mouvoir" ? "û" : "u", p + "euv", s,
-         Forme{p + "eu", "s"}, Forme{s, "ons"}, Forme{s, "ez"}};
-  } else if (inf.endsWith("cevoir")) {
-    r = {p + "çoi", "s", s, p + "çoiv", s, s, p + "ç", p + "ç", "u", p + "çoiv", s,
-         Forme{p + "çoi", "s"}, Forme{s, "ons"}, Forme{s, "ez"}};
-  } else {
-    return std::nullopt;
-  }
-  return r;
+  if (inf == u"savoir")
+    return Radicaux{"sai", "s", "sav", "sav", "sau", "sav", "s", "s", "u", "sach", "sach", "sach", "e", "sach"};
+  if (inf == u"pouvoir")
+    return Radicaux{"peu", "x", "pouv", "peuv", "pour", "pouv", "p", "p", "u", "puiss", "puiss", {}, {}, {}, true};
+  if (inf == u"vouloir")
+    return Radicaux{"veu", "x", "voul", "veul", "voud", "voul", "voul",
+                    "voul", "u", "veuill", "voul", "veuill", "e", "veuill"};
+  // devoir, redevoir: the letters before "devoir" stand in front of every form.
+  if (inf.endsWith(u"devoir"))
+    return Radicaux{p + "doi", "s", s, p + "doiv", s, s, p + "d", p + "d", "û", p + "doiv", s, p + "doi", "s", s};
+  // mouvoir, émouvoir, promouvoir: only mouvoir itself keeps the circumflex
+  // of its participle (mû, ému, promu).
+  if (inf.endsWith(u"mouvoir"))
+    return Radicaux{p + "eu", "s", s, p + "euv", s, s, p, p, inf == u"mouvoir" ? "û" : "u", p + "euv", s,
+                    p + "eu", "s", s};
+  if (inf.endsWith(u"cevoir"))
+    return Radicaux{p + "çoi", "s", s, p + "çoiv", s, s, p + "ç", p + "ç", "u", p + "çoiv", s, p + "çoi", "s", s};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -65,29 +61,21 @@ void ConjuguerRecevoir(ÉtatConjugaison& é) {
   const std::optional<Radicaux> trouvés = radicauxDe(é.Infinitif);
   if (!trouvés) return;
   const Radicaux& r = *trouvés;
-  é.Décalage = 0;
+  é.Radical = r.impératifInusité ? r.subjonctifFaible : r.impératifPluriel;
 
-  é.Radical = r.présentSingulier;
-  écrireSimple(é.boîte(1), é.PronomJe,
+  écrireSimple(é.boîte(Présent), é.PronomJe,
                formes(radicaux(r.présentSingulier, r.présentPluriel, r.présentIls),
-                      {r.finSingulier, r.finSingulier, "t", "ons", "ez", "ent"}));
-  é.Radical = r.futur;
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(r.futur, "r", kFutur));
-  é.Radical = r.imparfait;
-  écrireSimple(é.boîte(3), é.PronomJe, formes(r.imparfait, kImparfait));
-  é.Radical = r.passéSimple;
-  écrireSimple(é.boîte(4), é.PronomJe, formes(r.passéSimple, kPasséSimpleU));
-  é.Radical = r.participe;
-  écrireComposés(é, Auxiliaire::Avoir, r.participe, r.finParticipe, 10);
-  é.Radical = r.futur;
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(r.futur, "r", kConditionnel));
-  é.Radical = r.subjonctifFaible;
-  écrireSubjonctif(é.boîte(10), é.PronomJe,
+                      {r.finSingulier, r.finSingulier, u"t", u"ons", u"ez", u"ent"}));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(r.futur, u"r", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(r.imparfait, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(r.passéSimple, kPasséSimpleU));
+  écrireComposés(é, Auxiliaire::Avoir, r.participe, r.finParticipe, seuilPolice(10));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(r.futur, u"r", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe,
                    formes(radicaux(r.subjonctifFort, r.subjonctifFaible), kSubjonctif));
-  if (r.impératifInusité) {
-    écrireInusité(é.boîte(11), kInusité22);
-    return;
-  }
-  é.Radical = r.impératifVous.radical;
-  écrireImpératif(é.boîte(11), r.impératifTu, r.impératifNous, r.impératifVous);
+  if (r.impératifInusité)
+    écrireInusité(é.boîte(Impératif), kInusité22);
+  else
+    écrireImpératif(é.boîte(Impératif), {r.impératifTu, r.finImpératifTu}, {r.impératifPluriel, u"ons"},
+                    {r.impératifPluriel, u"ez"});
 }

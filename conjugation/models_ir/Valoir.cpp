@@ -4,38 +4,23 @@
 #include "ModelesIr.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerValoir(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const QString court = moins(inf, 4);  // va, reva, équiva, préva
-  const QString long_ = moins(inf, 3);  // val, reval, équival, préval
-  é.Décalage = 0;
+  const QString va = moins(inf, 4);  // va, reva, équiva, préva
+  const QString vau = va + "u", vaud = va + "ud", vaill = va + "ill";
+  é.Radical = moins(inf, 3);  // val, reval, équival, préval
+  const QString& val = é.Radical;
 
-  é.Radical = court + "u";
-  const QString vau = é.Radical;
-  écrireSimple(é.boîte(1), é.PronomJe,
-               formes(radicaux(vau, long_, long_), {"x", "x", "t", "ons", "ez", "ent"}));
-
-  é.Radical = court + "ud";
-  const QString vaud = é.Radical;
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(vaud, "r", kFutur));
-
-  é.Radical = long_;
-  écrireSimple(é.boîte(3), é.PronomJe, formes(long_, kImparfait));
-  écrireSimple(é.boîte(4), é.PronomJe, formes(long_, kPasséSimpleU));
-  écrireComposés(é, Auxiliaire::Avoir, long_, "u", 10);
-
-  é.Radical = vaud;
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(vaud, "r", kConditionnel));
-
-  if (inf == "prévaloir") {
-    é.Radical = long_;
-    écrireSubjonctif(é.boîte(10), é.PronomJe, formes(long_, kSubjonctif));
-  } else {
-    é.Radical = court + "ill";
-    écrireSubjonctif(é.boîte(10), é.PronomJe, formes(radicaux(é.Radical, long_), kSubjonctif));
-  }
-
-  é.Radical = long_;
-  écrireImpératif(é.boîte(11), Forme{vau, "x"}, Forme{long_, "ons"}, Forme{long_, "ez"});
+  écrireSimple(é.boîte(Présent), é.PronomJe,
+               formes(radicaux(vau, val, val), {u"x", u"x", u"t", u"ons", u"ez", u"ent"}));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(vaud, u"r", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(val, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(val, kPasséSimpleU));
+  écrireComposés(é, Auxiliaire::Avoir, val, u"u", seuilPolice(10));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(vaud, u"r", kConditionnel));
+  const bool prévaloir = inf == u"prévaloir";
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(radicaux(prévaloir ? val : vaill, val), kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {vau, u"x"}, {val, u"ons"}, {val, u"ez"});
 }

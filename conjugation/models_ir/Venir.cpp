@@ -8,38 +8,32 @@
 #include "ModelesIr.h"
 
 using namespace écritures;
+using enum Temps;
 
 namespace {
 
 // The -venir verbs conjugated with avoir (j'ai prévenu, cela m'a convenu).
 bool avecAvoir(const QString& inf) {
   static const QSet<QString> kAvoir = {"convenir", "prévenir", "subvenir", "circonvenir", "contrevenir"};
-  return inf.endsWith("tenir") || kAvoir.contains(inf);
+  return inf.endsWith(u"tenir") || kAvoir.contains(inf);
 }
 
 }  // namespace
 
 void ConjuguerVenir(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const QString b = moins(inf, 4);  // v, t, rev, obt, interv, appart
-  const QString ien = b + "ien", en = b + "en", ienn = b + "ienn", iend = b + "iend";
+  const QString v = moins(inf, 4);  // v, t, rev, obt, interv, appart
+  const QString ien = v + "ien", ienn = v + "ienn", iend = v + "iend";
+  é.Radical = v + "en";
+  const QString& en = é.Radical;
 
-  é.Radical = ien;
-  écrireSimple(é.boîte(1), é.PronomJe, formes(radicaux(ien, en, ienn), kPrésentS));
-  é.Radical = iend;
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(iend, "r", kFutur));
-  é.Radical = en;
-  écrireSimple(é.boîte(3), é.PronomJe, formes(en, kImparfait));
-  é.Radical = b;
-  écrireSimple(é.boîte(4), é.PronomJe, formes(b, kPasséSimpleIn));
-
-  é.Radical = en;
-  é.boîte(5).taille = inf.size() > 7 ? 11 : 12;
-  écrireComposés(é, avecAvoir(inf) ? Auxiliaire::Avoir : Auxiliaire::Être, en, "u", 7);
-
-  é.Radical = iend;
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(iend, "r", kConditionnel));
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(radicaux(ienn, en), kSubjonctif));
-  écrireImpératif(é.boîte(11), Forme{ien, "s"}, Forme{en, "ons"}, Forme{en, "ez"});
-  é.Radical = en;
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(radicaux(ien, en, ienn), kPrésentS));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(iend, u"r", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(en, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(v, kPasséSimpleIn));
+  é.boîte(PasséComposé).taille = inf.size() > 7 ? 11 : 12;
+  écrireComposés(é, avecAvoir(inf) ? Auxiliaire::Avoir : Auxiliaire::Être, en, u"u", seuilPolice(7));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(iend, u"r", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(radicaux(ienn, en), kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {ien, u"s"}, {en, u"ons"}, {en, u"ez"});
 }

@@ -6,39 +6,29 @@
 #include "ModelesIr.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerVoir(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const bool surseoir = inf == "surseoir";
-  const bool surInfinitif = surseoir || inf == "pourvoir" || inf == "prévoir";
+  const bool surseoir = inf == u"surseoir";
+  const bool surInfinitif = surseoir || inf == u"pourvoir" || inf == u"prévoir";
 
-  // P: the stem before i and y (vo, prévo, surso).
+  // The stem before i and y: vo, prévo, surso.
   é.Radical = surseoir ? moins(inf, 4) + "o" : moins(inf, 2);
-  const QString p = é.Radical;
-  écrireSimple(é.boîte(1), é.PronomJe,
-               formes(radicaux(p + "i", p + "y"), kPrésentS));
-
-  é.Radical = surInfinitif ? moins(inf, 3) + "oi" : moins(inf, 3) + "er";
-  const QString f = é.Radical;
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(f, "r", kFutur));
-
-  é.Radical = surseoir ? moins(inf, 4) + "oy" : moins(inf, 2) + "y";
-  écrireSimple(é.boîte(3), é.PronomJe, formes(é.Radical, kImparfait));
-
-  é.Radical = surseoir ? moins(inf, 4) : moins(inf, 3);
-  écrireSimple(é.boîte(4), é.PronomJe,
-               formes(é.Radical, inf == "pourvoir" ? kPasséSimpleU : kPasséSimpleI));
-
+  const QString& vo = é.Radical;
+  const QString voi = vo + "i", voy = vo + "y";
+  const QString futur = moins(inf, 3) + (surInfinitif ? "oi" : "er");  // ver, prévoi, sursoi
+  const QString imparfait = surseoir ? moins(inf, 4) + "oy" : voy;
+  const QString passé = surseoir ? moins(inf, 4) : moins(inf, 3);  // v, prév, surs
   // The participle, its last letter red: vu, prévu, sursis.
-  if (surseoir)
-    écrireComposés(é, Auxiliaire::Avoir, moins(inf, 4) + "i", "s", 9);
-  else
-    écrireComposés(é, Auxiliaire::Avoir, moins(inf, 3), "u", 9);
+  const QString participe = surseoir ? moins(inf, 4) + "i" : moins(inf, 3);
 
-  é.Radical = f;
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(f, "r", kConditionnel));
-
-  é.Radical = p;
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(radicaux(p + "i", p + "y"), kSubjonctif));
-  écrireImpératif(é.boîte(11), Forme{p + "i", "s"}, Forme{p + "y", "ons"}, Forme{p + "y", "ez"});
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(radicaux(voi, voy), kPrésentS));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(futur, u"r", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(imparfait, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(passé, inf == u"pourvoir" ? kPasséSimpleU : kPasséSimpleI));
+  écrireComposés(é, Auxiliaire::Avoir, participe, surseoir ? u"s" : u"u", seuilPolice(9));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(futur, u"r", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(radicaux(voi, voy), kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {voi, u"s"}, {voy, u"ons"}, {voy, u"ez"});
 }

@@ -5,29 +5,23 @@
 #include "ModelesRe.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerBoireCroire(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const bool boire = inf.endsWith("boire");
+  const bool boire = inf.endsWith(u"boire");
+  const QString sing = moins(inf, 2);                              // boi, croi
+  const QString fort = boire ? sing + "v" : sing;                  // boiv, croi
+  é.Radical = boire ? moins(inf, 4) + "uv" : moins(inf, 3) + "y";  // buv, croy
+  const QString& faible = é.Radical;
+  const QString passé = moins(inf, 4);  // b, cr
 
-  const QString sing = moins(inf, 2);                                    // boi, croi
-  const QString fort = boire ? sing + "v" : sing;                        // boiv, croi
-  const QString faible = boire ? moins(inf, 4) + "uv" : moins(inf, 3) + "y";  // buv, croy
-  const QString passé = moins(inf, 4);                                   // b, cr
-
-  é.Radical = sing;
-  écrireSimple(é.boîte(1), é.PronomJe,
-               {Forme{sing, "s"}, Forme{sing, "s"}, Forme{sing, "t"}, Forme{faible, "ons"}, Forme{faible, "ez"},
-                Forme{fort, "ent"}});
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(sing, "r", kFutur));
-  é.Radical = faible;
-  écrireSimple(é.boîte(3), é.PronomJe, formes(faible, kImparfait));
-  é.Radical = passé;
-  écrireSimple(é.boîte(4), é.PronomJe, formes(passé, kPasséSimpleU));
-  écrireComposés(é, Auxiliaire::Avoir, passé, "u", 9);
-  é.Radical = sing;
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(sing, "r", kConditionnel));
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(radicaux(fort, faible), kSubjonctif));
-  é.Radical = faible;
-  écrireImpératif(é.boîte(11), Forme{sing, "s"}, Forme{faible, "ons"}, Forme{faible, "ez"});
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(radicaux(sing, faible, fort), kPrésentS));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(sing, u"r", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(faible, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(passé, kPasséSimpleU));
+  écrireComposés(é, Auxiliaire::Avoir, passé, u"u", seuilPolice(9));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(sing, u"r", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(radicaux(fort, faible), kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {sing, u"s"}, {faible, u"ons"}, {faible, u"ez"});
 }

@@ -8,27 +8,24 @@
 #include "ModelesRe.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerConnaître(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const bool croître = inf == "croître";
-  const bool paître = inf == "paître";
-  const QString p = moins(inf, 4);  // conna, cro, pa
-  const QString f = moins(inf, 1);  // connaîtr
+  const bool croître = inf == u"croître";
+  é.Radical = moins(inf, 4);  // conna, cro, pa
+  const QString& p = é.Radical;
   const QString s = moins(inf, 5);  // conn, cr, p
-  const QString i = p + (croître ? "î" : "i");
 
-  é.Radical = s;
-  if (paître) {
-    écrireInusité(é.boîte(4), kInusité17);
+  if (inf == u"paître") {
+    écrireInusité(é.boîte(PasséSimple), kInusité17);
     écrireComposésInusités(é, 11);
   } else {
-    écrireSimple(é.boîte(4), é.PronomJe,
-                 formes(s, croître ? Terminaisons{"ûs", "ûs", "ût", "ûmes", "ûtes", "ûrent"} : kPasséSimpleU));
-    const bool circonflexe = croître || inf == "recroître";  // crû, recrû
-    const Auxiliaire aux = inf.endsWith("apparaître") ? Auxiliaire::Être : Auxiliaire::Avoir;
-    écrireComposés(é, aux, s, circonflexe ? "û" : "u", 11);
+    écrireSimple(é.boîte(PasséSimple), é.PronomJe,
+                 formes(s, croître ? Terminaisons{u"ûs", u"ûs", u"ût", u"ûmes", u"ûtes", u"ûrent"} : kPasséSimpleU));
+    const bool circonflexe = croître || inf == u"recroître";  // crû, recrû
+    const Auxiliaire aux = inf.endsWith(u"apparaître") ? Auxiliaire::Être : Auxiliaire::Avoir;
+    écrireComposés(é, aux, s, circonflexe ? u"û" : u"u", seuilPolice(11));
   }
-
-  écrireTempsEnAître(é, p, i, f);
+  écrireTempsEnAître(é, p, p + (croître ? "î" : "i"));
 }

@@ -6,34 +6,28 @@
 #include "ModelesRe.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerFaireDire(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const bool faire = inf.endsWith("faire");
-  const QString court = moins(inf, 2);    // fai, di
-  const QString s = court + "s";          // fais, dis
-  const QString vous = faire || inf == "dire" || inf == "redire" ? QStringLiteral("tes") : QStringLiteral("sez");
-  const Forme ils = faire ? Forme{moins(inf, 4), "ont"} : Forme{s, "ent"};
-  const QString futur = faire ? moins(inf, 4) + "e" : court;  // fe, di
-  const QString passé = moins(inf, faire ? 4 : 3);             // f, d
-  const QString subjonctif = faire ? moins(inf, 3) + "ss" : s;  // fass, dis
+  const bool faire = inf.endsWith(u"faire");
+  é.Radical = moins(inf, 2);  // fai, di
+  const QString& fai = é.Radical;
+  const QString fais = fai + "s";
+  const QStringView vous = faire || inf == u"dire" || inf == u"redire" ? u"tes" : u"sez";
+  const QString f = moins(inf, 4);                                 // f: ils f[ont]
+  const QString futur = faire ? f + "e" : fai;                     // fe, di
+  const QString passé = moins(inf, faire ? 4 : 3);                 // f, d
+  const QString subjonctif = faire ? moins(inf, 3) + "ss" : fais;  // fass, dis
+  const Forme ils = faire ? Forme{f, u"ont"} : Forme{fais, u"ent"};
 
-  é.Décalage = 0;
-  é.Radical = court;
-  écrireSimple(é.boîte(1), é.PronomJe,
-               {Forme{court, "s"}, Forme{court, "s"}, Forme{court, "t"}, Forme{s, "ons"}, Forme{court, vous}, ils});
-  é.Radical = futur;
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(futur, "r", kFutur));
-  é.Radical = s;
-  écrireSimple(é.boîte(3), é.PronomJe, formes(s, kImparfait));
-  é.Radical = passé;
-  écrireSimple(é.boîte(4), é.PronomJe, formes(passé, kPasséSimpleI));
-  é.Radical = court;
-  écrireComposés(é, Auxiliaire::Avoir, court, "t", 9);
-  é.Radical = futur;
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(futur, "r", kConditionnel));
-  é.Radical = subjonctif;
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(subjonctif, kSubjonctif));
-  é.Radical = court;
-  écrireImpératif(é.boîte(11), Forme{court, "s"}, Forme{s, "ons"}, Forme{court, vous});
+  écrireSimple(é.boîte(Présent), é.PronomJe,
+               {Forme{fai, u"s"}, Forme{fai, u"s"}, Forme{fai, u"t"}, Forme{fais, u"ons"}, Forme{fai, vous}, ils});
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(futur, u"r", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(fais, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(passé, kPasséSimpleI));
+  écrireComposés(é, Auxiliaire::Avoir, fai, u"t", seuilPolice(9));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(futur, u"r", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(subjonctif, kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {fai, u"s"}, {fais, u"ons"}, {fai, vous});
 }

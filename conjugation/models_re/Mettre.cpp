@@ -4,36 +4,30 @@
 #include "ModelesRe.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerMettre(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const bool mettre = inf.endsWith("ettre");
+  const bool mettre = inf.endsWith(u"ettre");
+  const QString met = moins(inf, 3);  // met, bat
+  é.Radical = moins(inf, 2);          // mett, batt
+  const QString& mett = é.Radical;
+  // Passé simple and participle: m[is], mis; batt[is], battu.
+  const QString m = mettre ? moins(inf, 5) : mett;
 
   // Présent: met[s], met[s], met (nothing red), mett[ons] ...
-  é.Radical = moins(inf, 3);
-  const QString court = é.Radical;  // met, bat
-  é.Radical = moins(inf, 2);
-  const QString long_ = é.Radical;  // mett, batt
-  Six présent = formes(radicaux(court, long_, long_), kPrésentS);
-  présent[2] = Forme::noire(court);
-  écrireSimple(é.boîte(1), é.PronomJe, présent);
-
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(long_, "r", kFutur));
-  écrireSimple(é.boîte(3), é.PronomJe, formes(long_, kImparfait));
-
-  // Passé simple and participle: m[is], mis; batt[is], battu.
-  é.Radical = mettre ? moins(inf, 5) : moins(inf, 2);
-  const QString fort = é.Radical;
-  écrireSimple(é.boîte(4), é.PronomJe, formes(fort, kPasséSimpleI));
-  if (mettre) {
-    // RTB6 follows a threshold of its own.
-    écrireComposés(é, Auxiliaire::Avoir, fort, "is", Seuils{11, 9, 9});
-  } else {
-    écrireComposés(é, Auxiliaire::Avoir, fort, "u", 8);
-  }
-
-  é.Radical = moins(inf, 2);
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(é.Radical, "r", kConditionnel));
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(é.Radical, kSubjonctif));
-  écrireImpératif(é.boîte(11), Forme{court, "s"}, Forme{é.Radical, "ons"}, Forme{é.Radical, "ez"});
+  Six présent = formes(radicaux(met, mett, mett), kPrésentS);
+  présent[2] = Forme::noire(met);
+  écrireSimple(é.boîte(Présent), é.PronomJe, présent);
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(mett, u"r", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(mett, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(m, kPasséSimpleI));
+  if (mettre)
+    écrireComposés(é, Auxiliaire::Avoir, m, u"is",
+                   SeuilsPolice{.futurAntérieur = 11, .plusQueParfait = 9, .passéAntérieur = 9});
+  else
+    écrireComposés(é, Auxiliaire::Avoir, m, u"u", seuilPolice(8));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(mett, u"r", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(mett, kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {met, u"s"}, {mett, u"ons"}, {mett, u"ez"});
 }

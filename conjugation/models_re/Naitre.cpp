@@ -6,20 +6,15 @@
 #include "ModelesRe.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerNaître(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const QString p = moins(inf, 4);  // na, rena
-  const QString f = moins(inf, 1);  // naîtr, renaîtr
-  const QString s = p + "qu";       // naqu, renaqu
-  é.Radical = s;
-  écrireSimple(é.boîte(4), é.PronomJe, formes(s, kPasséSimpleI));
+  é.Radical = moins(inf, 4);  // na, rena
+  const QString& na = é.Radical;
 
-  if (inf == "renaître") {
-    écrireComposésInusités(é, 9, Fin::SansSautFinal);
-  } else {
-    écrireComposés(é, Auxiliaire::Être, "n", "é", 9);
-  }
-
-  écrireTempsEnAître(é, p, p + "i", f);
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(na + "qu", kPasséSimpleI));
+  if (inf == u"renaître") écrireComposésInusités(é, 9, Fin::SansSautFinal);
+  else écrireComposés(é, Auxiliaire::Être, u"n", u"é", seuilPolice(9));
+  écrireTempsEnAître(é, na, na + "i");
 }

@@ -4,29 +4,22 @@
 #include "ModelesRe.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerPeindre(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const QString court = moins(inf, 3);        // pein
-  const QString gn = moins(inf, 4) + "gn";    // peign
-  const QString futur = moins(inf, 2);        // peind
+  const QString pein = moins(inf, 3);
+  const QString peind = moins(inf, 2);
+  é.Radical = moins(inf, 4) + "gn";  // peign
+  const QString& peign = é.Radical;
 
-  é.Radical = court;
-  écrireSimple(é.boîte(1), é.PronomJe,
-               {Forme{court, "s"}, Forme{court, "s"}, Forme{court, "t"}, Forme{gn, "ons"}, Forme{gn, "ez"},
-                Forme{gn, "ent"}});
-  é.Radical = futur;
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(futur, "r", kFutur));
-  é.Radical = gn;
-  écrireSimple(é.boîte(3), é.PronomJe, formes(gn, kImparfait));
-  écrireSimple(é.boîte(4), é.PronomJe, formes(gn, kPasséSimpleI));
-
-  // RTB6 always at 11 points, RTB7 and RTB8 by the rule with threshold 11.
-  é.Radical = court;
-  écrireComposés(é, Auxiliaire::Avoir, court, "t", Seuils{kToujours11, 11, 11});
-  é.Radical = futur;
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(futur, "r", kConditionnel));
-  é.Radical = gn;
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(gn, kSubjonctif));
-  écrireImpératif(é.boîte(11), Forme{court, "s"}, Forme{gn, "ons"}, Forme{gn, "ez"});
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(radicaux(pein, peign, peign), kPrésentS));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(peind, u"r", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(peign, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(peign, kPasséSimpleI));
+  écrireComposés(é, Auxiliaire::Avoir, pein, u"t",
+                 SeuilsPolice{.futurAntérieur = kToujoursOnzePoints, .plusQueParfait = 11, .passéAntérieur = 11});
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(peind, u"r", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(peign, kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {pein, u"s"}, {peign, u"ons"}, {peign, u"ez"});
 }

@@ -4,32 +4,23 @@
 #include "ModelesRe.h"
 
 using namespace écritures;
+using enum Temps;
 
 void ConjuguerVivre(ÉtatConjugaison& é) {
   const QString& inf = é.Infinitif;
-  const bool vivre = inf.endsWith("vivre");
+  const bool vivre = inf.endsWith(u"vivre");
+  const QString vi = moins(inf, 3);  // vi, sui
+  é.Radical = moins(inf, 2);         // viv, suiv
+  const QString& viv = é.Radical;
+  // Passé simple and participle: véc[us], véc[u]; suiv[is], suiv[i].
+  const QString passé = vivre ? moins(inf, 4) + "éc" : viv;
 
-  é.Radical = moins(inf, 3);
-  const QString singulier = é.Radical;  // vi, sui
-  const QString pluriel = moins(inf, 2);  // viv, suiv
-  écrireSimple(é.boîte(1), é.PronomJe, formes(radicaux(singulier, pluriel, pluriel), kPrésentS));
-
-  é.Radical = moins(inf, 2);
-  écrireSimple(é.boîte(2), é.PronomJe, formesFutur(é.Radical, "r", kFutur));
-  écrireSimple(é.boîte(3), é.PronomJe, formes(é.Radical, kImparfait));
-
-  if (vivre) {
-    é.Radical = moins(inf, 4) + "éc";
-    écrireSimple(é.boîte(4), é.PronomJe, formes(é.Radical, kPasséSimpleU));
-    écrireComposés(é, Auxiliaire::Avoir, é.Radical, "u", 9);
-  } else {
-    é.Radical = moins(inf, 2);
-    écrireSimple(é.boîte(4), é.PronomJe, formes(é.Radical, kPasséSimpleI));
-    écrireComposés(é, Auxiliaire::Avoir, é.Radical, "i", 9);
-  }
-
-  é.Radical = moins(inf, 2);
-  écrireSimple(é.boîte(9), é.PronomJe, formesFutur(é.Radical, "r", kConditionnel));
-  écrireSubjonctif(é.boîte(10), é.PronomJe, formes(é.Radical, kSubjonctif));
-  écrireImpératif(é.boîte(11), Forme{singulier, "s"}, Forme{é.Radical, "ons"}, Forme{é.Radical, "ez"});
+  écrireSimple(é.boîte(Présent), é.PronomJe, formes(radicaux(vi, viv, viv), kPrésentS));
+  écrireSimple(é.boîte(Futur), é.PronomJe, formesFutur(viv, u"r", kFutur));
+  écrireSimple(é.boîte(Imparfait), é.PronomJe, formes(viv, kImparfait));
+  écrireSimple(é.boîte(PasséSimple), é.PronomJe, formes(passé, vivre ? kPasséSimpleU : kPasséSimpleI));
+  écrireComposés(é, Auxiliaire::Avoir, passé, vivre ? u"u" : u"i", seuilPolice(9));
+  écrireSimple(é.boîte(Conditionnel), é.PronomJe, formesFutur(viv, u"r", kConditionnel));
+  écrireSubjonctif(é.boîte(Subjonctif), é.PronomJe, formes(viv, kSubjonctif));
+  écrireImpératif(é.boîte(Impératif), {vi, u"s"}, {viv, u"ons"}, {viv, u"ez"});
 }

@@ -44,7 +44,7 @@ void écrire(QTextEdit* contrôle, const Boîte& boîte, double points) {
       ++i;
       continue;
     }
-    const Couleur c = i < boîte.couleurs.size() ? boîte.couleurs[i] : Couleur::Noir;
+    const Couleur c = i < qsizetype(boîte.couleurs.size()) ? boîte.couleurs[i] : Couleur::Noir;
     if (c != courante) vider();
     courante = c;
     morceau += t[i];
@@ -112,11 +112,11 @@ Boîte boîteAffichée(const QTextEdit* contrôle) {
   b.taille = contrôle->property(kTaille).toDouble();
   const QTextDocument* doc = contrôle->document();
   QString texte;
-  QVector<Couleur> couleurs;
+  std::vector<Couleur> couleurs;
   for (QTextBlock bloc = doc->begin(); bloc.isValid(); bloc = bloc.next()) {
     if (bloc != doc->begin()) {
       texte += kFinLigne;
-      couleurs << Couleur::Noir << Couleur::Noir;
+      couleurs.insert(couleurs.end(), kFinLigne.size(), Couleur::Noir);
     }
     for (auto it = bloc.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
@@ -125,7 +125,7 @@ Boîte boîteAffichée(const QTextEdit* contrôle) {
       for (Couleur k : {Couleur::Terminaison, Couleur::MarqueFutur, Couleur::Auxiliaire})
         if (couleurQt(k) == qc) c = k;
       texte += f.text();
-      couleurs.append(QVector<Couleur>(f.text().size(), c));
+      couleurs.insert(couleurs.end(), f.text().size(), c);
     }
   }
   b.texte = texte;

@@ -219,7 +219,7 @@ TEST(Classifieur, ChaqueConjugaisonVideLesOnzeBoîtes) {
     AnalyserVerbe(é, o.enTête);
     for (int i = 3; i < 11; ++i) {
       EXPECT_TRUE(é.RTB[i].texte.isEmpty()) << suivant << " RTB" << i + 1;
-      EXPECT_TRUE(é.RTB[i].couleurs.isEmpty());
+      EXPECT_TRUE(é.RTB[i].couleurs.empty());
     }
     EXPECT_EQ(é.RTB[4].taille, 11) << suivant;  // the pronominal table's size stays
     EXPECT_EQ(é.RTB[5].taille, 10) << suivant;
@@ -337,14 +337,12 @@ TEST(Aiguilleur, UnMotEnOirSansModèleLaisseChaqueBoîteEtChaqueChamp) {
     ÉtatConjugaison é;
     ouvrirSur("recevoir", é);
     é.Radical = "r";
-    é.Décalage = 7;
     const QString avant = notationTableau(é.RTB);
     é.Infinitif = QString::fromUtf8(mot);
     ASSERT_EQ(entréeDuTest(é.Infinitif), "ConjuguerRecevoir") << mot;
     AiguillerTroisièmeGroupe(é);
     EXPECT_EQ(notationTableau(é.RTB).toStdString(), avant.toStdString()) << mot;
     EXPECT_EQ(é.Radical, "r") << mot;
-    EXPECT_EQ(é.Décalage, 7) << mot;
   }
 }
 

@@ -35,7 +35,7 @@ TEST(TaillesGardées, ChaqueModèleNeRègleQueSesBoîtes) {
     é.PronomJe = QString::fromUtf8(c.pronom);
     é.Radical = "xx";
     c.modèle(é);
-    for (int n = 1; n <= 11; ++n) EXPECT_EQ(é.boîte(n).taille, c.tailles[n - 1]) << c.infinitif << " RTB" << n;
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(é.RTB[n - 1].taille, c.tailles[n - 1]) << c.infinitif << " RTB" << n;
     EXPECT_EQ(é.Radical, QString::fromUtf8(c.radical)) << c.infinitif;
   }
 }

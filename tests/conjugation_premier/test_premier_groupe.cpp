@@ -472,7 +472,6 @@ TEST(PremierGroupe, champsDeTravail) {
   for (const Attendu& a : cas) {
     ÉtatConjugaison é = état(a.infinitif, "je ");
     é.RadicalAO = é.RadicalFort = é.RadicalFutur = "-";
-    é.Décalage = 7;
     ConjuguerPremierGroupe(é);
     EXPECT_EQ(é.Radical, a.Radical) << a.infinitif;
     EXPECT_EQ(é.RadicalAO, a.RadicalAO) << a.infinitif;

@@ -20,7 +20,7 @@ bool estInusité(const QString& ligne) { return ligne.trimmed() == QStringLitera
 // What is wrong with one box of a conjugated verb, or nothing.
 QString défaut(const Boîte& b, int numéro, bool tableFixe, bool impersonnel) {
   if (b.texte.isEmpty()) return QStringLiteral("vide");
-  if (b.couleurs.size() != b.texte.size()) return QStringLiteral("couleurs de longueur %1").arg(b.couleurs.size());
+  if (qsizetype(b.couleurs.size()) != b.texte.size()) return QStringLiteral("couleurs de longueur %1").arg(b.couleurs.size());
   QStringList lignes = b.texte.split(kFinLigne);
   if (b.texte.endsWith(kFinLigne)) lignes.removeLast();
   // A box without forms: two empty lines, then its "inusité" text.
@@ -53,7 +53,9 @@ QString défaut(const Boîte& b, int numéro, bool tableFixe, bool impersonnel) 
     // A coloured ending stands after a stem: the character before the first
     // red one is a letter of the form, never the prefix's blank or
     // apostrophe, nor the start of the line. (il met, il vainc: no ending.)
-    const qsizetype rouge = b.couleurs.indexOf(Couleur::Terminaison, débutLigne) - débutLigne;
+    const auto début = b.couleurs.begin() + qMin<qsizetype>(débutLigne, b.couleurs.size());
+    const auto trouvée = std::find(début, b.couleurs.end(), Couleur::Terminaison);
+    const qsizetype rouge = trouvée == b.couleurs.end() ? -1 : trouvée - début;
     if (rouge >= 0 && rouge < l.size() && (rouge == 0 || !l[rouge - 1].isLetter()))
       return QStringLiteral("ligne %1 sans radical : « %2 »").arg(i + 1).arg(l);
   }
@@ -117,16 +119,17 @@ TEST(TablesLivrées, LApostropheDeJNEstJamaisSuivieDUnBlanc) {
 // line, colours out of step, and the layouts that are right.
 TEST(VerbesNonConjugués, LaVérificationDesBoîtesVoitLesFormesCoupées) {
   auto boîte = [](std::initializer_list<std::pair<const char*, const char*>> lignes, bool saut = false) {
-    Écriture é;
-    bool première = true;
-    for (const auto& [noir, rouge] : lignes) {
-      if (!première) é.ligne();
-      première = false;
-      é.noir(QString::fromUtf8(noir)).rouge(QString::fromUtf8(rouge));
-    }
-    if (saut) é.ligne();
     Boîte b;
-    é.dans(b);
+    {
+      Écriture é(b);
+      bool première = true;
+      for (const auto& [noir, rouge] : lignes) {
+        if (!première) é.ligne();
+        première = false;
+        é.noir(QString::fromUtf8(noir)).rouge(QString::fromUtf8(rouge));
+      }
+      if (saut) é.ligne();
+    }
     return b;
   };
   const Boîte juste = boîte({{"je mets", ""}, {"tu met", "s"}, {"il, elle, on met", ""}, {"nous mett", "ons"},
@@ -138,7 +141,7 @@ TEST(VerbesNonConjugués, LaVérificationDesBoîtesVoitLesFormesCoupées) {
   const Boîte courte = boîte({{"je fini", "s"}, {"tu fini", "s"}, {"il, elle, on fini", "t"}});
   EXPECT_EQ(défaut(courte, 1, false, false), QStringLiteral("3 lignes"));
   Boîte décalée = juste;
-  décalée.couleurs.removeLast();
+  décalée.couleurs.pop_back();
   EXPECT_EQ(défaut(décalée, 1, false, false), QStringLiteral("couleurs de longueur %1").arg(juste.texte.size() - 1));
   EXPECT_EQ(défaut(boîte({{"", ""}, {"fini", "s"}, {"", ""}, {"finiss", "ons"}, {"finiss", "ez"}}, true), 11, false, false),
             QString());

@@ -20,6 +20,6 @@ TEST(VerbesNonConjugués, ChacunEstConnuEtLaTableNEnDonneAucuneForme) {
     // the word is not conjugated, in the first three boxes only.
     for (int i = 3; i < 11; ++i) EXPECT_TRUE(t[i].texte.isEmpty()) << v.toStdString() << " RTB" << i + 1;
     for (int i = 0; i < 3; ++i)
-      EXPECT_FALSE(t[i].couleurs.contains(Couleur::Terminaison)) << v.toStdString() << " RTB" << i + 1;
+      EXPECT_FALSE(t[i].contient(Couleur::Terminaison)) << v.toStdString() << " RTB" << i + 1;
   }
 }

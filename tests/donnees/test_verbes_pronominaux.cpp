@@ -60,7 +60,7 @@ TEST(VerbesPronominaux, ChacunTapéSansPronomMontreSaTablePronominale) {
     const std::string nom = v.toStdString();
     const Ouverture nu = ouvrirSur(v, état);
     if (exclus->contains(v)) {
-      for (const Boîte& b : nu.boîtes) EXPECT_FALSE(b.couleurs.contains(Couleur::Terminaison)) << nom;
+      for (const Boîte& b : nu.boîtes) EXPECT_FALSE(b.contient(Couleur::Terminaison)) << nom;
       continue;
     }
     ++vus;

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     texte += u"### ";
     texte += ligne;
     texte += u'\n';
-    ajouterNotationTableau(texte, ouvrirSur(ligne, état).boîtes);
+    ouvrir(ligne, état);
+    ajouterNotationTableau(texte, état.RTB);
     octets.resize(utf8.requiredSpace(texte.size()));
     const char* fin = utf8.appendToBuffer(octets.data(), texte);
     std::fwrite(octets.constData(), 1, fin - octets.constData(), stdout);
