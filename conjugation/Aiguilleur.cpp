@@ -31,7 +31,8 @@ const std::vector<TestAiguillage>& testsAiguillage() {
       // repentir follows mentir, défaillir assaillir.
       {{"servir"},
        {"cueillir", "ssaillir", "mentir", "esservir", "vêtir", "clure", "sentir", "repentir", "défaillir"},
-       "ConjuguerCueillir", &ConjuguerCueillir},
+       "ConjuguerCueillir",
+       &ConjuguerCueillir},
       {{}, {"courir"}, "ConjuguerCourir", &ConjuguerCourir},
       {{}, {"indre"}, "ConjuguerPeindre", &ConjuguerPeindre},
       {{}, {"dre", "cre", "pre"}, "ConjuguerRendre", &ConjuguerRendre},

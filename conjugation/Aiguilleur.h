@@ -10,11 +10,11 @@
 #include "Etat.h"
 
 struct TestAiguillage {
-  QStringList est;      // the whole of Infinitif equals one of these
-  QStringList finitPar; // or its last characters equal one of these
-  const char* entrée;   // the model entry's name
-  Modèle modèle;        // nullptr until that model is built
-  int longueurMin = 0;  // shorter words match the test but run no model
+  QStringList est;       // the whole of Infinitif equals one of these
+  QStringList finitPar;  // or its last characters equal one of these
+  const char* entrée;    // the model entry's name
+  Modèle modèle;         // nullptr until that model is built
+  int longueurMin = 0;   // shorter words match the test but run no model
 };
 
 const std::vector<TestAiguillage>& testsAiguillage();

@@ -29,7 +29,10 @@ QString ligneRéglage(const QString& motDePasse);
 // case and blanks counting.
 bool correspond(const QString& ligne, const QString& saisi);
 
-enum class Vérification { Bon, Faux, RéglagesAbsents, RéglagesEndommagés };
+enum class Vérification { Bon,
+                          Faux,
+                          RéglagesAbsents,
+                          RéglagesEndommagés };
 // The typed text against the password of the settings file.
 Vérification vérifier(const QString& saisi, const QString& fichierRéglages);
 

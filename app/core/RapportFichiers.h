@@ -22,7 +22,11 @@ QStringList rangéesNiveau(const QString& classe, const QString& niveau);
 
 // Rewriting a list without one name (every equal line goes); a list left
 // without any line is deleted instead.
-enum class Réécriture { Réécrite, Supprimée, Absente, EchecLecture, EchecEcriture };
+enum class Réécriture { Réécrite,
+                        Supprimée,
+                        Absente,
+                        EchecLecture,
+                        EchecEcriture };
 Réécriture réécrireSans(const QString& fichierListe, const QString& nom);
 
 struct BilanSuppression {

@@ -13,7 +13,9 @@ inline const QString kMessageExclu =
     QStringLiteral("Ce verbe existe, mais n'est pas conjugu\u00e9 par ce logiciel. ");
 inline const QString kMessageInconnu = QStringLiteral("Ce mot n'est pas un verbe !");
 
-enum class Verdict { Accepté, Exclu, Inconnu };
+enum class Verdict { Accepté,
+                     Exclu,
+                     Inconnu };
 
 // The list of known infinitives for an initial, or the empty text when the
 // character is not a letter (no list then).

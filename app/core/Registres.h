@@ -51,13 +51,19 @@ QString nomTapé(const QString& texte);
 QString nomChoisi(const QStringList& liste, const QString& texte);
 
 // "Ajouter" of the two dialogs: the typed name against the list.
-enum class Ajout { Ajouté, DéjàListé, Vide, Refusé };
+enum class Ajout { Ajouté,
+                   DéjàListé,
+                   Vide,
+                   Refusé };
 // Adds the name in its sorted place unless it is already listed (the first
 // check), empty, or refused by the name guard as a name of that kind.
 Ajout ajouter(QStringList& liste, const QString& nom, garde::Sorte sorte);
 
 // "OK" of the two dialogs: the text of the edit field against the list.
-enum class Choix { Vide, NonListé, Refusé, Trouvé };
+enum class Choix { Vide,
+                   NonListé,
+                   Refusé,
+                   Trouvé };
 Choix choisir(const QStringList& liste, const QString& nom, garde::Sorte sorte);
 
 // The message of a name the guard refuses, which says why: the character it

@@ -65,10 +65,12 @@ void FenêtreMotDePasse::ok() {
   } else if (v != Vérification::Bon) {
     // No password can be right: the teacher is told which file to restore.
     const QString texte = v == Vérification::RéglagesAbsents
-                              ? QStringLiteral("Le fichier %1 est introuvable : le mot de passe de l'enseignant ne "
-                                               "peut pas être vérifié tant que ce fichier n'est pas rétabli.")
-                              : QStringLiteral("Le fichier %1 est endommagé : le mot de passe de l'enseignant ne "
-                                               "peut pas être vérifié tant que ce fichier n'est pas rétabli.");
+                              ? QStringLiteral(
+                                    "Le fichier %1 est introuvable : le mot de passe de l'enseignant ne "
+                                    "peut pas être vérifié tant que ce fichier n'est pas rétabli.")
+                              : QStringLiteral(
+                                    "Le fichier %1 est endommagé : le mot de passe de l'enseignant ne "
+                                    "peut pas être vérifié tant que ce fichier n'est pas rétabli.");
     programme_.services.messages.erreur(texte.arg(QFileInfo(fichierRéglages_).fileName()));
   } else {
     const bool élève = !d.nomElève().isEmpty();

@@ -15,7 +15,6 @@
 using apparence::couleur;
 using apparence::police;
 
-
 namespace {
 
 const QString kTimes = QStringLiteral("Times New Roman");

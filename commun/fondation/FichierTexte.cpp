@@ -80,7 +80,10 @@ void synchroniserDossier(const QByteArray& dossier) {
 
 bool mêmeFichier(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-enum class Pose { Posé, SansVerrou, Remplacé, Echec };
+enum class Pose { Posé,
+                  SansVerrou,
+                  Remplacé,
+                  Echec };
 
 // Waits for the write lock of the open file (a POSIX record lock over the
 // whole file, the kind that NFS and SMB carry to the server). A file system

@@ -53,11 +53,15 @@ bool écrireLignes(const QString& nom, const QStringList& lignes);
 
 // What a change does with the lines that it finds in the file.
 struct Changement {
-  enum class Action { Rien, Ecrire, Supprimer };
+  enum class Action { Rien,
+                      Ecrire,
+                      Supprimer };
   Action action = Action::Rien;
   QStringList lignes;  // for Ecrire
 };
-enum class Issue { Faite, Illisible, NonEcrite };
+enum class Issue { Faite,
+                   Illisible,
+                   NonEcrite };
 // A change applied to what the file holds now: under the file's lock, reads
 // its lines (nothing when the file is missing; long lines passed over), hands
 // them to the change, and writes what the change returns (as écrireLignes

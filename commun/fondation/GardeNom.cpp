@@ -15,7 +15,7 @@ const QString kExtension = QStringLiteral(".txt");
 bool fichierDuProgramme(const QString& fichier) {
   const QString f = fichier.toLower();
   static const QStringList exacts = {
-      QStringLiteral("classes.txt"),     QStringLiteral("defaut.txt"),
+      QStringLiteral("classes.txt"), QStringLiteral("defaut.txt"),
       QStringLiteral("fichexercice.txt"), QStringLiteral("infinitif.txt"),
       QStringLiteral("verbes_non_conj.txt"), kFichierRéglages.toLower()};
   if (exacts.contains(f)) return true;

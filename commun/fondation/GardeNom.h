@@ -13,7 +13,8 @@ inline const QString kFichierRéglages = QStringLiteral("REGLAGES.txt");
 inline constexpr qsizetype kOctetsNomFichierMax = 255;
 
 // A class's only file is its pupil list; a pupil's is its results file.
-enum class Sorte { Classe, Elève };
+enum class Sorte { Classe,
+                   Elève };
 
 // The file a name becomes: "ELEVES" + class + ".txt", or pupil + ".txt".
 QString fichierDe(const QString& nom, Sorte sorte);
@@ -26,7 +27,14 @@ QString fichierDe(const QString& nom, Sorte sorte);
 bool nomAcceptable(const QString& nom, Sorte sorte);
 
 // Why a name may not become its file, the first fault found.
-enum class Refus { Aucun, Vide, Séparateur, Contrôle, HorsCp1252, Point, TropLong, FichierDuProgramme };
+enum class Refus { Aucun,
+                   Vide,
+                   Séparateur,
+                   Contrôle,
+                   HorsCp1252,
+                   Point,
+                   TropLong,
+                   FichierDuProgramme };
 struct Motif {
   Refus refus = Refus::Aucun;
   // The character at fault (Séparateur, HorsCp1252): one character as the

@@ -64,8 +64,8 @@ void ContrôlesDébut::activerLectRésultElève(bool actif) {
 }
 
 std::array<QAction*, 7> ContrôlesDébut::menusEnseignant() const {
-  return {mnuLectRésultElèves,    mnuImpRésultElèveChoisi, mnuImpRésultatsElèves, mnuSupRésultElevChoisi,
-          mnuSuppRésultatsElèves, mnuEleveDefaut,          mnuEnleverEleveDefaut};
+  return {mnuLectRésultElèves, mnuImpRésultElèveChoisi, mnuImpRésultatsElèves, mnuSupRésultElevChoisi,
+          mnuSuppRésultatsElèves, mnuEleveDefaut, mnuEnleverEleveDefaut};
 }
 
 void ContrôlesDébut::désactiverMenusEnseignant() {

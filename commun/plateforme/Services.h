@@ -6,9 +6,15 @@
 #include <QString>
 #include <optional>
 
-enum class Icône { Aucune, Critique, Information, Exclamation, Question };
-enum class Boutons { OK, OKAnnuler };
-enum class Réponse { OK, Annuler };
+enum class Icône { Aucune,
+                   Critique,
+                   Information,
+                   Exclamation,
+                   Question };
+enum class Boutons { OK,
+                     OKAnnuler };
+enum class Réponse { OK,
+                     Annuler };
 
 class IMessages {
  public:
@@ -65,7 +71,9 @@ class IImprimante {
   virtual bool finDocument() = 0;
 };
 
-enum class Son { Réponse, Bravo, Fin };
+enum class Son { Réponse,
+                 Bravo,
+                 Fin };
 
 class ISons {
  public:

@@ -14,7 +14,7 @@ namespace {
 const QString kTimes = QStringLiteral("Times New Roman");
 
 Légende* étiquette(QWidget* parent, const char* nom, const QString& texte, QRect place, const QFont& police,
-                  unsigned fond, unsigned couleurTexte, bool cadre) {
+                   unsigned fond, unsigned couleurTexte, bool cadre) {
   // A long typed infinitive is drawn whole in a smaller size, never cut.
   auto* l = new Légende(parent, texte);
   l->setObjectName(QString::fromUtf8(nom));
@@ -56,8 +56,8 @@ FenêtreConjug::FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjug
   cmdVerbe->setAutoDefault(false);
 
   static const char* const noms[11] = {"lblPrésentInd", "lblFutSimple", "lblImparfait", "lblPassimple",
-                                       "lblPasséComp",  "lblFutAnt",    "lblPlusqueParf", "lblPasséAnt",
-                                       "lblConditPrés", "lblSubjPrés",  "lblImpPrés"};
+                                       "lblPasséComp", "lblFutAnt", "lblPlusqueParf", "lblPasséAnt",
+                                       "lblConditPrés", "lblSubjPrés", "lblImpPrés"};
   static const char* const titres[11] = {"Présent de l'indicatif", "Futur simple", "Imparfait", "Passé simple",
                                          "Passé composé", "Futur antérieur", "Plus-que-parfait", "Passé antérieur",
                                          "Conditionnel présent", "Subjonctif présent", "Impératif présent"};

@@ -26,9 +26,9 @@ struct Phrase {
 };
 
 struct DonnéesExercice {
-  QString Niveau;     // level code such as "1.10"
-  QString TypeVerbe;  // title of the exercise
-  QString Temps;      // tense, as the exercise window shows it
+  QString Niveau;                          // level code such as "1.10"
+  QString TypeVerbe;                       // title of the exercise
+  QString Temps;                           // tense, as the exercise window shows it
   std::array<Phrase, kNbPhrases> phrases;  // items 1 to 15 at indexes 0 to 14
   bool operator==(const DonnéesExercice&) const = default;
 };

@@ -6,7 +6,8 @@
 namespace résultat {
 
 QString ligneRésultat(const QString& niveau, int répJ, int nbAides, int score, const QDate& date) {
-  const int blancs = niveau.size() == 3 ? 13 : niveau.size() == 4 ? 12 : 11;
+  const int blancs = niveau.size() == 3 ? 13 : niveau.size() == 4 ? 12
+                                                                  : 11;
   const QChar b(u' ');
   return QString(3, b) + niveau + QString(blancs, b) + QString::number(répJ).rightJustified(2, b) +
          QString(13, b) + QString::number(nbAides).rightJustified(2, b) + QString(14, b) +

@@ -44,9 +44,7 @@ FenêtreBravo::FenêtreBravo(Programme& programme) {
     QColor couleur;
   };
   const QColor texteFenêtre = palette().color(QPalette::WindowText);
-  const Trait traits[] = {{0, 7455, 3975, 8, texteFenêtre},          {240, 6975, 3495, 7, couleur(0x0000FF)},
-                          {480, 6495, 3015, 6, couleur(0x00C000)},   {720, 6015, 2535, 5, couleur(0xFF0000)},
-                          {960, 5535, 2055, 4, couleur(0xFF00FF)},   {1200, 5055, 1575, 3, couleur(0x000000)}};
+  const Trait traits[] = {{0, 7455, 3975, 8, texteFenêtre}, {240, 6975, 3495, 7, couleur(0x0000FF)}, {480, 6495, 3015, 6, couleur(0x00C000)}, {720, 6015, 2535, 5, couleur(0xFF0000)}, {960, 5535, 2055, 4, couleur(0xFF00FF)}, {1200, 5055, 1575, 3, couleur(0x000000)}};
   for (const Trait& t : traits) {
     auto* c = new Cadre(this, t.bord, t.couleur);
     placer(c, t.place, t.place, t.largeur, t.hauteur);
@@ -55,7 +53,7 @@ FenêtreBravo::FenêtreBravo(Programme& programme) {
   // The words' box reaches over the innermost frame: it paints no background
   // of its own, so the frame shows whole around them on the screen's white.
   Label1 = controles::légende(this, QStringLiteral("Bravo !"), police(QStringLiteral("Times New Roman"), 72), -1,
-                                0x0000FF);
+                              0x0000FF);
   Label1->setAlignment(Qt::AlignCenter);
   placer(Label1, 1440, 1200, 4575, 1605);
 
@@ -90,7 +88,7 @@ FenêtreFin::FenêtreFin(Programme& programme) {
   setFixedSize(apparence::pixels(1830), apparence::pixels(1215));
   apparence::couleurFond(this, couleur(0x00C000));
   lblFin = controles::légende(this, QStringLiteral("Fin"), police(QStringLiteral("Times New Roman"), 48), 0xFFFFFF,
-                                0x0000FF);
+                              0x0000FF);
   lblFin->setAlignment(Qt::AlignCenter);
   placer(lblFin, 68, 60, 1695, 1095);
   if (programme.début.sons()) programme.services.sons.jouer(Son::Fin);

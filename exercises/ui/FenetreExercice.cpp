@@ -269,7 +269,7 @@ void FenêtreExercice::finDeSérie() {
 
 void FenêtreExercice::enregistrerRésultat() {
   const QString ligne = résultat::ligneRésultat(niveau_, séance_.répJ(), séance_.nbAides(), séance_.score(),
-                                                 programme_.services.horloge.aujourdhui());
+                                                programme_.services.horloge.aujourdhui());
   if (résultat::enregistrer(lblNomElève->text(), ligne))
     programme_.début.activerLectRésultElève(true);
   else

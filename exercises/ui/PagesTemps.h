@@ -57,7 +57,7 @@ class PageTemps : public QWidget, public ReçoitElève {
   Légende* lblNomElève;
   Légende* lblClasse;
   Légende* Label2 = nullptr;  // the capital reminder of the imperative page
-  QList<QPushButton*> cmd;   // cmd1 .. cmdN at 0 .. N-1
+  QList<QPushButton*> cmd;    // cmd1 .. cmdN at 0 .. N-1
   QList<QLabel*> descriptions;
   QPushButton* cmdConjug;
   QPushButton* cmdRetour;

@@ -3,7 +3,6 @@
 #include "FenetresApp.h"
 #include "FichierTexte.h"
 
-
 void PrintTo(const MessageVu& vu, std::ostream* os) {
   *os << "{\"" << vu.texte.toStdString() << "\", \"" << vu.titre.toStdString() << "\", icône "
       << static_cast<int>(vu.icône) << ", boutons " << static_cast<int>(vu.boutons) << "}";
@@ -11,9 +10,7 @@ void PrintTo(const MessageVu& vu, std::ostream* os) {
 
 void écrireListesDeVerbes() {
   const std::pair<const char*, QStringList> listes[] = {
-      {"verbes_non_conj.txt", {"clore", "éclore"}}, {"conjug_vb_a.txt", {"aimer", "aller"}},
-      {"conjug_vb_c.txt", {"clore", "chanter"}},     {"conjug_vb_l.txt", {"laver"}},
-      {"conjug_vb_s.txt", {"sortir"}},               {"conjug_vb_é.txt", {"émouvoir"}}};
+      {"verbes_non_conj.txt", {"clore", "éclore"}}, {"conjug_vb_a.txt", {"aimer", "aller"}}, {"conjug_vb_c.txt", {"clore", "chanter"}}, {"conjug_vb_l.txt", {"laver"}}, {"conjug_vb_s.txt", {"sortir"}}, {"conjug_vb_é.txt", {"émouvoir"}}};
   for (const auto& [nom, lignes] : listes) ASSERT_TRUE(fichier::écrireLignes(QString::fromUtf8(nom), lignes)) << nom;
 }
 
@@ -62,5 +59,6 @@ QString Principal::étatMenus() const {
 QString Principal::étatBoutons() const {
   int actifs = 0;
   for (QPushButton* b : début_->cmd) actifs += b->isEnabledTo(début_);
-  return actifs == 11 ? QStringLiteral("1") : actifs == 0 ? QStringLiteral("0") : QStringLiteral("?");
+  return actifs == 11 ? QStringLiteral("1") : actifs == 0 ? QStringLiteral("0")
+                                                          : QStringLiteral("?");
 }

@@ -14,7 +14,6 @@
 #include "FenetreDebut.h"
 #include "Programme.h"
 
-
 // The verb lists of the look-up tests, in the current folder: "clore" and
 // "éclore" excluded, lists for a, c, l, s and é ("clore" is in the c list too).
 void écrireListesDeVerbes();

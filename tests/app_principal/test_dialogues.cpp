@@ -269,7 +269,8 @@ TEST_F(Dialogues, LesBlancsAuxDeuxBoutsDUnNomTapéSontEnlevés) {
   EXPECT_EQ(f_.messages.vus,
             erreurs({"Ton nom est déjà dans la liste !", "Tu n'as pas tapé ton nom dans la case Nouveau !"}));
   EXPECT_EQ(p_->début.nomElève(), " Noé ");
-  EXPECT_EQ(octets("ELEVESCM2.txt"), QByteArray(" No\xe9 \r\nL\xe9" "a Martin\r\nZo\xe9\r\n"));
+  EXPECT_EQ(octets("ELEVESCM2.txt"), QByteArray(" No\xe9 \r\nL\xe9"
+                                                "a Martin\r\nZo\xe9\r\n"));
 }
 
 TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
@@ -281,9 +282,7 @@ TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
   struct Refus {
     QString nom, message;
   };
-  const QList<Refus> classesRefusées = {{"a/b", refuséPour("/")},          {"a\\b", refuséPour("\\")},
-                                        {"a\tb", kContrôle},               {"\u015dao", refuséPour("\u015d")},
-                                        {"CM1 \U0001F642", refuséPour("\U0001F642")}, {QString(246, 'a'), kTropLong}};
+  const QList<Refus> classesRefusées = {{"a/b", refuséPour("/")}, {"a\\b", refuséPour("\\")}, {"a\tb", kContrôle}, {"\u015dao", refuséPour("\u015d")}, {"CM1 \U0001F642", refuséPour("\U0001F642")}, {QString(246, 'a'), kTropLong}};
   QList<MessageVu> vus;
   for (const Refus& r : classesRefusées) {
     ajouter(c, r.nom);
@@ -302,11 +301,7 @@ TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
   menu("mnuEntChoixElève")->trigger();
   FenêtreChoixElève* e = élèves();
   const QList<Refus> élèvesRefusés = {
-      {"a/b", refuséPour("/")}, {"a\\b", refuséPour("\\")}, {".", kPoint}, {"..", kPoint}, {".cm1", kPoint},
-      {"CLASSES", kDuProgramme}, {"defaut", kDuProgramme}, {"Infinitif", kDuProgramme},
-      {"FichExercice", kDuProgramme}, {"verbes_non_conj", kDuProgramme}, {"conjug_vb_a", kDuProgramme},
-      {"ElevesCM1", kDuProgramme}, {"reglages", kDuProgramme}, {"a\tb", kContrôle}, {"\u015dao", refuséPour("\u015d")},
-      {QString(300, 'a'), kTropLong}, {QString(252, 'a'), kTropLong}};
+      {"a/b", refuséPour("/")}, {"a\\b", refuséPour("\\")}, {".", kPoint}, {"..", kPoint}, {".cm1", kPoint}, {"CLASSES", kDuProgramme}, {"defaut", kDuProgramme}, {"Infinitif", kDuProgramme}, {"FichExercice", kDuProgramme}, {"verbes_non_conj", kDuProgramme}, {"conjug_vb_a", kDuProgramme}, {"ElevesCM1", kDuProgramme}, {"reglages", kDuProgramme}, {"a\tb", kContrôle}, {"\u015dao", refuséPour("\u015d")}, {QString(300, 'a'), kTropLong}, {QString(252, 'a'), kTropLong}};
   vus.clear();
   for (const Refus& r : élèvesRefusés) {
     ajouter(e, r.nom);
@@ -404,7 +399,8 @@ TEST_F(Dialogues, ElèvesDeLaClasse) {
                                       "Tu n'as pas cliqué sur Ajouter ; ton nom n'est pas dans la liste !"}));
   cliquerDansLaListe(e, "Léa");
   ok(e);
-  EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("L\xe9" "a\r\nNo\xe9\r\n"));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("L\xe9"
+                                                "a\r\nNo\xe9\r\n"));
   EXPECT_EQ(d->lblNomElève->text(), "Léa");
   EXPECT_EQ(e->nomElève(), "Léa");
   EXPECT_EQ(témoin("frmPrésent")->élève, "Léa");

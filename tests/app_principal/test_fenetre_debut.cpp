@@ -127,20 +127,32 @@ TEST_F(Principal, ElèveParDéfautRestauréAuDémarrage) {
   écrire("ELEVESCM1.txt", {"CLASSES", "Léa", QString(300, 'a'), "../Léa"});
   écrire("ELEVESCLASSES.txt", {"Léa"});
   for (const Cas& c : {
-           Cas{"CM1\r\nL\xe9" "a\r\n", "CM1", "Léa", true},
+           Cas{"CM1\r\nL\xe9"
+               "a\r\n",
+               "CM1", "Léa", true},
            // Only a class and a pupil that are still listed come back.
-           Cas{"CE2\r\nL\xe9" "a\r\n", "", "", false},
+           Cas{"CE2\r\nL\xe9"
+               "a\r\n",
+               "", "", false},
            Cas{"CE2\r\n\r\n", "", "", false},
            Cas{"CM1\r\nZo\xe9\r\n", "", "", false},
-           Cas{"CM1\r\nL\xe9" "a \r\n", "", "", false},
-           Cas{"CM2 A\r\nL\xe9" "a\r\n", "", "", false},  // a class without a pupil list
+           Cas{"CM1\r\nL\xe9"
+               "a \r\n",
+               "", "", false},
+           Cas{"CM2 A\r\nL\xe9"
+               "a\r\n",
+               "", "", false},  // a class without a pupil list
            Cas{"CM1\r\n\r\n", "CM1", "", true},
-           Cas{"CM2 A\n", "CM2 A", "", true},  // one line: the pupil is empty
-           Cas{"", "", "", false},             // no class to restore
+           Cas{"CM2 A\n", "CM2 A", "", true},         // one line: the pupil is empty
+           Cas{"", "", "", false},                    // no class to restore
            Cas{"CM1\r\nCLASSES\r\n", "", "", false},  // a pupil's file may not be a file of the program
-           Cas{"CLASSES\r\nL\xe9" "a\r\n", "CLASSES", "Léa", true},  // a class's may bear its name
+           Cas{"CLASSES\r\nL\xe9"
+               "a\r\n",
+               "CLASSES", "Léa", true},                                    // a class's may bear its name
            Cas{"CM1\r\n" + QByteArray(300, 'a') + "\r\n", "", "", false},  // no such file can be made
-           Cas{"CM1\r\n../L\xe9" "a\r\n", "", "", false},
+           Cas{"CM1\r\n../L\xe9"
+               "a\r\n",
+               "", "", false},
        }) {
     SCOPED_TRACE(c.fichier.toStdString());
     écrireOctets("DEFAUT.txt", c.fichier);
@@ -168,8 +180,8 @@ TEST_F(Principal, DeuxClicsSurSonsLaissentLeSonCoupé) {
 TEST_F(Principal, LesBoutonsOuvrentLeurPageUneSeuleFois) {
   élèveParDéfaut("CM1", "Léa");
   FenêtreDébut* d = démarrer();
-  const char* pages[11] = {"frmPrésent", "frmFutur",  "frmImparfait", "frmPasSim",   "frmPasCom", "frmFutAnt",
-                           "frmPluPar",  "frmPasAnt", "frmPrésCond",  "frmPrésSub", "frmPrésImp"};
+  const char* pages[11] = {"frmPrésent", "frmFutur", "frmImparfait", "frmPasSim", "frmPasCom", "frmFutAnt",
+                           "frmPluPar", "frmPasAnt", "frmPrésCond", "frmPrésSub", "frmPrésImp"};
   for (int i = 0; i < 11; ++i) {
     QTest::mouseClick(d->cmd[i], Qt::LeftButton);
     FenêtreTémoin* page = témoin(QString::fromUtf8(pages[i]));
@@ -196,8 +208,8 @@ TEST_F(Principal, Boutons10Et11DonnentLeFocusAuBouton1) {
 
 TEST_F(Principal, LesMenusDeRésultatsLancentLeursCommandes) {
   démarrer();
-  const QStringList noms = {"mnuLectRésultElève",     "mnuImpRésultElèveChoisi", "mnuLectRésultElèves",
-                            "mnuImpRésultatsElèves",  "mnuSupRésultElevChoisi",  "mnuSuppRésultatsElèves"};
+  const QStringList noms = {"mnuLectRésultElève", "mnuImpRésultElèveChoisi", "mnuLectRésultElèves",
+                            "mnuImpRésultatsElèves", "mnuSupRésultElevChoisi", "mnuSuppRésultatsElèves"};
   for (const QString& n : noms) menu(n)->trigger();
   EXPECT_TRUE(commandesExécutées.isEmpty());  // all disabled at start-up
   for (const QString& n : noms) {
@@ -248,7 +260,8 @@ TEST_F(Principal, MettreEtEnleverLElèveParDéfaut) {
   ASSERT_TRUE(QFile::remove("DEFAUT.txt"));
   for (QAction* a : p_->début.menusEnseignant()) a->setEnabled(true);
   menu("mnuEleveDefaut")->trigger();
-  EXPECT_EQ(octets("DEFAUT.txt"), QByteArray("CM1\r\nL\xe9" "a\r\n"));
+  EXPECT_EQ(octets("DEFAUT.txt"), QByteArray("CM1\r\nL\xe9"
+                                             "a\r\n"));
   EXPECT_EQ(étatMenus(), "10000000");
   // Removing needs the password again.
   menu("mnuEnleverEleveDefaut")->trigger();

@@ -63,7 +63,8 @@ TEST_F(Noyau, ListesÉcritesEntièresEtLuesTellesQuelles) {
   ASSERT_TRUE(registres::écrireClasses({"CM1", "CM2 A"}));
   EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\nCM2 A\r\n"));
   ASSERT_TRUE(registres::écrireElèves("CM2 A", {"Léa", " Noé "}));
-  EXPECT_EQ(octets("ELEVESCM2 A.txt"), QByteArray("L\xe9" "a\r\n No\xe9 \r\n"));
+  EXPECT_EQ(octets("ELEVESCM2 A.txt"), QByteArray("L\xe9"
+                                                  "a\r\n No\xe9 \r\n"));
   EXPECT_EQ(registres::lireElèves("CM2 A"), (QStringList{"Léa", " Noé "}));
 
   écrireOctets("CLASSES.txt", "CM1\n\r\nCE2");  // LF, an empty line, no line end at the last
@@ -294,9 +295,9 @@ TEST_F(VerbesNoyau, VerdictDesDeuxListes) {
   for (const Cas& c : {
            Cas{"aimer", Verdict::Accepté},
            Cas{"avoir", Verdict::Inconnu},
-           Cas{"clore", Verdict::Exclu},      // excluded even though its initial's list holds it
+           Cas{"clore", Verdict::Exclu},  // excluded even though its initial's list holds it
            Cas{"éclore", Verdict::Exclu},
-           Cas{"se clore", Verdict::Exclu},    // pronominal: its plain verb is excluded
+           Cas{"se clore", Verdict::Exclu},  // pronominal: its plain verb is excluded
            Cas{"s'éclore", Verdict::Exclu},
            Cas{"émouvoir", Verdict::Accepté},  // the list of é
            Cas{"zozoter", Verdict::Accepté},   // no list for z
@@ -341,7 +342,11 @@ TEST(Verbes, LaListeLivréeDesVerbesNonConjugués) {
   EXPECT_EQ(octets.count("\r\n"), octets.count('\n'));
   const QList<QByteArray> lignes = octets.chopped(2).split('\n');
   for (const QByteArray& v : {QByteArray("accroire\r"), QByteArray("clore\r"), QByteArray("refoutre\r"),
-                              QByteArray("d\xe9" "clore\r"), QByteArray("\xe9" "clore\r"), QByteArray("enclore\r"),
+                              QByteArray("d\xe9"
+                                         "clore\r"),
+                              QByteArray("\xe9"
+                                         "clore\r"),
+                              QByteArray("enclore\r"),
                               QByteArray("forclore\r"), QByteArray("foutre\r"), QByteArray("g\xe9sir\r"),
                               QByteArray("ou\xefr\r")})
     EXPECT_TRUE(lignes.contains(v)) << v.toStdString();

@@ -18,7 +18,8 @@
 
 // A results line as the exercise window records it.
 inline QString ligneRésultat(const QString& niveau, int répJ, int aides, int score, const QString& date) {
-  const int blancs = niveau.size() == 3 ? 13 : niveau.size() == 4 ? 12 : 11;
+  const int blancs = niveau.size() == 3 ? 13 : niveau.size() == 4 ? 12
+                                                                  : 11;
   return QStringLiteral("   ") + niveau + QString(blancs, QLatin1Char(' ')) +
          QString::number(répJ).rightJustified(2) + QString(13, QLatin1Char(' ')) +
          QString::number(aides).rightJustified(2) + QString(14, QLatin1Char(' ')) +

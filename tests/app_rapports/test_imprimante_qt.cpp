@@ -254,7 +254,7 @@ TEST_F(ImprimanteQtTest, SansImprimanteParDéfautLImpressionEchoue) {
   qunsetenv("PRINTER");
   qunsetenv("LPDEST");
   if (!QPrinterInfo::defaultPrinter().isNull())
-    GTEST_SKIP() << "cette machine a une imprimante par défaut (" 
+    GTEST_SKIP() << "cette machine a une imprimante par défaut ("
                  << QPrinterInfo::defaultPrinter().printerName().toStdString() << ")";
   imprimante->imprimer("rien");
   EXPECT_FALSE(imprimante->finDocument());

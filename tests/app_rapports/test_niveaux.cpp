@@ -25,16 +25,29 @@ TEST(TestDuNiveau, ChoisitLesLignesDuNiveauEtDeLuiSeul) {
     QString ligne, niveau;
     bool choisie;
   } cas[] = {
-      {l11, "1.1", true},     {l110, "1.1", false},   {l110, "1.10", true},  {l11, "1.10", false},
-      {l21, "2.1", true},     {l210, "2.1", false},   {l115, "11.5", true},  {l115, "1.5", false},
-      {l11, " 1.1", false},   {l11, "1.1 ", true},    {"", "1.1", false},    {"", "", false},
-      {l11, "1.", false},     {l11, "", false},       {"   1.1", "1.1", false},
-      {"   1.1 ", "1.1", true}, {"   12.10 x", "12.10", true}, {"   12.100 x", "12.100", false},
+      {l11, "1.1", true},
+      {l110, "1.1", false},
+      {l110, "1.10", true},
+      {l11, "1.10", false},
+      {l21, "2.1", true},
+      {l210, "2.1", false},
+      {l115, "11.5", true},
+      {l115, "1.5", false},
+      {l11, " 1.1", false},
+      {l11, "1.1 ", true},
+      {"", "1.1", false},
+      {"", "", false},
+      {l11, "1.", false},
+      {l11, "", false},
+      {"   1.1", "1.1", false},
+      {"   1.1 ", "1.1", true},
+      {"   12.10 x", "12.10", true},
+      {"   12.100 x", "12.100", false},
       {l11, "   1.1", false},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(appartientAuNiveau(c.ligne, c.niveau), c.choisie) << '"' << c.ligne.toStdString() << "\" / \""
-                                                                 << c.niveau.toStdString() << '"';
+                                                                << c.niveau.toStdString() << '"';
 }
 
 TEST(TestDuNiveau, GardeLOrdreDesLignes) {
@@ -48,9 +61,7 @@ TEST(InviteDuNiveau, ValeurDuDébutDeLaRéponse) {
   struct Cas {
     QString réponse;
     double valeur;
-  } cas[] = {{"", 0},        {"1.4", 1.4},   {" 1 . 4 ", 1.4}, {"11.5", 11.5}, {"1,4", 1},
-             {"abc", 0},     {"x1", 0},      {"12.1", 12.1},   {"1.4.2", 1.4}, {"13", 13},
-             {"0.5", 0.5},   {".", 0},       {"-3", -3},       {"1.13", 1.13}, {"4 2", 42}};
+  } cas[] = {{"", 0}, {"1.4", 1.4}, {" 1 . 4 ", 1.4}, {"11.5", 11.5}, {"1,4", 1}, {"abc", 0}, {"x1", 0}, {"12.1", 12.1}, {"1.4.2", 1.4}, {"13", 13}, {"0.5", 0.5}, {".", 0}, {"-3", -3}, {"1.13", 1.13}, {"4 2", 42}};
   for (const Cas& c : cas) EXPECT_DOUBLE_EQ(valeurNiveau(c.réponse), c.valeur) << c.réponse.toStdString();
 }
 

@@ -162,7 +162,8 @@ TEST_F(SuppressionElève, UnNomRefuséNeDevientJamaisUnChemin) {
   choisir("CM1", "CLASSES");
   programme.exécuter("mnuSupRésultElevChoisi");
   EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\n"));
-  EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("L\xE9" "a\r\n"));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("L\xE9"
+                                                "a\r\n"));
 }
 
 TEST_F(SuppressionElève, UneListeDe41ElèvesEtDe21ClassesRienNEstPerdu) {
@@ -377,8 +378,9 @@ TEST_F(SuppressionClasse, LaConfirmationDitQueLaClasseEtSaListePartent) {
   };
   for (const Cas& c :
        {Cas{true, kConfirmClasse},
-        Cas{false, "Voulez-vous réellement effacer les résultats de tous les élèves de la classe CM1 et la liste de "
-                   "ses élèves ?"}}) {
+        Cas{false,
+            "Voulez-vous réellement effacer les résultats de tous les élèves de la classe CM1 et la liste de "
+            "ses élèves ?"}}) {
     écrire("CLASSES.txt", {c.listée ? "CM1" : "CE2"});
     écrire("ELEVESCM1.txt", {"Léa"});
     choisir("CM1", "Léa");

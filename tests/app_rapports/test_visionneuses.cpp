@@ -168,7 +168,7 @@ TEST_F(VisionneuseElèves, ListeLesLignesDuNiveauPourChaqueElève) {
   EXPECT_FALSE(début.fenêtre.isEnabled());
 
   EXPECT_EQ(étiquette(v->lblNiveau), (Etiquette{"Tapez le niveau (Ex : 1.4) :", police("Times New Roman", 12, true),
-                                                 v->palette().color(QPalette::WindowText)}));
+                                                v->palette().color(QPalette::WindowText)}));
   EXPECT_EQ(v->lblNiveau->palette().color(QPalette::Window), couleur(0xC0FFFF));
   EXPECT_EQ(étiquette(v->Label1), colonne("Niveau"));
   EXPECT_EQ(étiquette(v->lblNbRepJ), colonne("Nombre de réponses justes au premier essai"));

@@ -111,7 +111,9 @@ std::optional<QString> attendu(const QString& infinitif, int temps, int personne
     const QString participe = forme->section(' ', -1);
     QString base = participe;
     base.remove("(e)s").remove("(e)");
-    const QString aux = kAuxÊtre[(temps == 5) ? 0 : (temps == 6) ? 1 : (temps == 7) ? 2 : 3][personne - 1];
+    const QString aux = kAuxÊtre[(temps == 5) ? 0 : (temps == 6) ? 1
+                                                : (temps == 7)   ? 2
+                                                                 : 3][personne - 1];
     const QString pronom = kRéfléchis[personne - 1];
     const QString avant = (personne == 4 || personne == 5 || !voyelle(aux.at(0))) ? pronom + " " : pronom.left(1) + "'";
     return avant + aux + " " + accorder(base + (personne <= 3 ? "(e)" : "(e)s"), genre);

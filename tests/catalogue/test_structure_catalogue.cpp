@@ -65,8 +65,19 @@ QStringList mots(const QString& texte) {
 // form is asked for.
 QSet<int> personnesNommées(const QString& texte) {
   static const QMap<QString, int> marques = {
-      {"tu", 2},    {"te", 2},    {"t'", 2},    {"toi", 2},  {"ton", 2},   {"ta", 2},  {"tes", 2},
-      {"nous", 4},  {"notre", 4}, {"nos", 4},   {"vous", 5}, {"votre", 5}, {"vos", 5},
+      {"tu", 2},
+      {"te", 2},
+      {"t'", 2},
+      {"toi", 2},
+      {"ton", 2},
+      {"ta", 2},
+      {"tes", 2},
+      {"nous", 4},
+      {"notre", 4},
+      {"nos", 4},
+      {"vous", 5},
+      {"votre", 5},
+      {"vos", 5},
   };
   QSet<int> personnes;
   for (const QString& m : mots(texte))

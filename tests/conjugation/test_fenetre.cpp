@@ -78,8 +78,9 @@ TEST_F(FenêtreConjugTest, SansFichierLEnTêteDeConceptionEtDesBoîtesVides) {
   EXPECT_EQ(w->Label2->text(), "Conjuguer");
   EXPECT_EQ(w->cmdVerbe->text(), "Transformer");
   EXPECT_EQ(w->cmdFermer->toolTip(), "Clique ici pour quitter l'aide.");
-  EXPECT_EQ(affiché(w), "RTB1 12\nRTB2 12\nRTB3 12\nRTB4 12\nRTB5 12\nRTB6 11.25\nRTB7 12\nRTB8 12\n"
-                        "RTB9 12\nRTB10 12\nRTB11 12\n");
+  EXPECT_EQ(affiché(w),
+            "RTB1 12\nRTB2 12\nRTB3 12\nRTB4 12\nRTB5 12\nRTB6 11.25\nRTB7 12\nRTB8 12\n"
+            "RTB9 12\nRTB10 12\nRTB11 12\n");
   EXPECT_EQ(w->RTB[0]->document()->defaultFont().family(), "Liberation Serif");
   EXPECT_TRUE(w->RTB[5]->document()->defaultFont().bold());
   EXPECT_EQ(w->RTB[5]->document()->defaultFont().pointSizeF(), 11.25);
@@ -128,8 +129,9 @@ TEST_F(FenêtreConjugTest, NonVerbe) {
   EXPECT_EQ(w->lblInfinitif->text(), "Table");
   EXPECT_EQ(w->lblVerbe->text(), "verbe");
   EXPECT_EQ(visibles(w), (Visibles{false, false, true, false, false}));
-  EXPECT_EQ(affiché(w), "RTB1 20\n\n  table\nRTB2 20\n\n    n'est pas\nRTB3 20\n\n   un verbe !\nRTB4 12\n"
-                        "RTB5 12\nRTB6 11.25\nRTB7 12\nRTB8 12\nRTB9 12\nRTB10 12\nRTB11 12\n");
+  EXPECT_EQ(affiché(w),
+            "RTB1 20\n\n  table\nRTB2 20\n\n    n'est pas\nRTB3 20\n\n   un verbe !\nRTB4 12\n"
+            "RTB5 12\nRTB6 11.25\nRTB7 12\nRTB8 12\nRTB9 12\nRTB10 12\nRTB11 12\n");
 }
 
 TEST_F(FenêtreConjugTest, ChaqueAffichageRepartDeLaConception) {
@@ -140,8 +142,9 @@ TEST_F(FenêtreConjugTest, ChaqueAffichageRepartDeLaConception) {
   EXPECT_EQ(w2, w);
   EXPECT_EQ(visibles(w), (Visibles{false, false, true, false, false}));
   EXPECT_EQ(w->lblInfinitif->text(), "clore");
-  EXPECT_EQ(affiché(w), "RTB1 12\nRTB2 12\nRTB3 12\nRTB4 12\nRTB5 12\nRTB6 11.25\nRTB7 12\nRTB8 12\n"
-                        "RTB9 12\nRTB10 12\nRTB11 12\n");
+  EXPECT_EQ(affiché(w),
+            "RTB1 12\nRTB2 12\nRTB3 12\nRTB4 12\nRTB5 12\nRTB6 11.25\nRTB7 12\nRTB8 12\n"
+            "RTB9 12\nRTB10 12\nRTB11 12\n");
   ouvrir("se laver");
   EXPECT_EQ(visibles(w), (Visibles{true, true, false, true, true}));
   EXPECT_EQ(affiché(w), attendu("se laver"));

@@ -13,9 +13,14 @@ TEST(ModèlesFuirÀCourir, LeDernierRadicalResteDansLÉtat) {
     const char* radical;
   };
   const Cas cas[] = {
-      {"fuir", "fuy"},           {"mourir", "mour"},
-      {"bouillir", "bouill"},    {"rebouillir", "rebouill"}, {"ouvrir", "ouvr"},
-      {"redécouvrir", "redécouvr"}, {"souffrir", "souffr"},  {"courir", "cour"},
+      {"fuir", "fuy"},
+      {"mourir", "mour"},
+      {"bouillir", "bouill"},
+      {"rebouillir", "rebouill"},
+      {"ouvrir", "ouvr"},
+      {"redécouvrir", "redécouvr"},
+      {"souffrir", "souffr"},
+      {"courir", "cour"},
       {"parcourir", "parcour"},
   };
   for (const Cas& c : cas) {

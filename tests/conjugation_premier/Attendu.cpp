@@ -34,7 +34,8 @@ QString boîteComposée(int n, bool être, const QString& participe, double poin
   QString s = QStringLiteral("RTB%1 %2\n").arg(n).arg(taille(points));
   for (int i = 0; i < 6; ++i) {
     const QStringList p = (être ? kÊtre : kAvoir)[n - 5][i].split('|');
-    const QString fin = !être ? QStringLiteral("é") : i < 3 ? QStringLiteral("é(e)") : QStringLiteral("é(e)s");
+    const QString fin = !être ? QStringLiteral("é") : i < 3 ? QStringLiteral("é(e)")
+                                                            : QStringLiteral("é(e)s");
     s += p[0] + QStringLiteral("⟨") + p[1] + QStringLiteral("⟩ ") + participe + '[' + fin + "]\n";
   }
   if (finDeLigne) s += '\n';
@@ -69,14 +70,17 @@ Formes paradigme(const QString& fort, const QString& simple, const QString& ao, 
   Formes f;
   const QString m = QStringLiteral("%1[%2]");
   f.présent = QStringList{formes(m, fort, {"e", "es", "e"}), formes(m, ao, {"ons"}), formes(m, simple, {"ez"}),
-                          formes(m, fort, {"ent"})}.join(' ');
+                          formes(m, fort, {"ent"})}
+                  .join(' ');
   f.futur = formes(m, futur, {"ai", "as", "a", "ons", "ez", "ont"});
   f.imparfait = QStringList{formes(m, ao, {"ais", "ais", "ait"}), formes(m, simple, {"ions", "iez"}),
-                            formes(m, ao, {"aient"})}.join(' ');
+                            formes(m, ao, {"aient"})}
+                    .join(' ');
   f.passé = QStringList{formes(m, ao, {"ai", "as", "a", "âmes", "âtes"}), formes(m, simple, {"èrent"})}.join(' ');
   f.conditionnel = formes(m, futur, {"ais", "ais", "ait", "ions", "iez", "aient"});
   f.subjonctif = QStringList{formes(m, fort, {"e", "es", "e"}), formes(m, simple, {"ions", "iez"}),
-                             formes(m, fort, {"ent"})}.join(' ');
+                             formes(m, fort, {"ent"})}
+                     .join(' ');
   f.impératif = QStringList{formes(m, fort, {"e"}), formes(m, ao, {"ons"}), formes(m, simple, {"ez"})}.join(' ');
   f.participe = simple;
   f.être = être;

@@ -39,4 +39,5 @@ Formes paradigme(const QString& fort, const QString& simple, const QString& ao, 
                  bool être = false, const FinsComposés& fins = kFinsAimer);
 
 // Failures show the tables as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << "\n" << s.toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) { *os << "\n"
+                                                              << s.toStdString(); }

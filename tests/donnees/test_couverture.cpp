@@ -94,7 +94,8 @@ TEST(VerbesNonConjugués, ChaqueVerbeConjuguéRemplitSesOnzeBoîtes) {
     }
   }
   EXPECT_GT(vus, 7000);
-  EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " défauts :\n" << fautes.mid(0, 60).join('\n').toStdString();
+  EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " défauts :\n"
+                                << fautes.mid(0, 60).join('\n').toStdString();
 }
 
 // An elided first person is written as the compound tenses write "j'ai":
@@ -132,11 +133,9 @@ TEST(VerbesNonConjugués, LaVérificationDesBoîtesVoitLesFormesCoupées) {
     }
     return b;
   };
-  const Boîte juste = boîte({{"je mets", ""}, {"tu met", "s"}, {"il, elle, on met", ""}, {"nous mett", "ons"},
-                             {"vous mett", "ez"}, {"ils, elles mett", "ent"}});
+  const Boîte juste = boîte({{"je mets", ""}, {"tu met", "s"}, {"il, elle, on met", ""}, {"nous mett", "ons"}, {"vous mett", "ez"}, {"ils, elles mett", "ent"}});
   EXPECT_EQ(défaut(juste, 1, false, false), QString());
-  const Boîte coupée = boîte({{"je ", "is"}, {"tu ", "is"}, {"il, elle, on ", "it"}, {"nous ", "issons"},
-                              {"vous ", "issez"}, {"ils, elles ", "issent"}});
+  const Boîte coupée = boîte({{"je ", "is"}, {"tu ", "is"}, {"il, elle, on ", "it"}, {"nous ", "issons"}, {"vous ", "issez"}, {"ils, elles ", "issent"}});
   EXPECT_EQ(défaut(coupée, 1, false, false), QStringLiteral("ligne 1 sans radical : « je is »"));
   const Boîte courte = boîte({{"je fini", "s"}, {"tu fini", "s"}, {"il, elle, on fini", "t"}});
   EXPECT_EQ(défaut(courte, 1, false, false), QStringLiteral("3 lignes"));

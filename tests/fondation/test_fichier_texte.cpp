@@ -23,7 +23,8 @@ using FichierTexte = DossierTest;
 
 TEST_F(FichierTexte, ÉcritEnWindows1252AvecCrLfAprèsChaqueLigne) {
   ASSERT_TRUE(fichier::écrireLignes("a.txt", {QStringLiteral("Zoé"), QString(), QStringLiteral("cœur 5 €")}));
-  EXPECT_EQ(octets("a.txt"), QByteArray("Zo\xE9\r\n\r\nc\x9C" "ur 5 \x80\r\n"));
+  EXPECT_EQ(octets("a.txt"), QByteArray("Zo\xE9\r\n\r\nc\x9C"
+                                        "ur 5 \x80\r\n"));
 }
 
 TEST_F(FichierTexte, LitCrLfLfEtDernièreLigneSansFin) {
@@ -201,7 +202,9 @@ TEST_F(FichierTexte, UnDossierQuiRefuseLesNouveauxFichiersEstRéécritSurPlace) 
       // The longer list cannot be written whole: the old one is put back.
       LimiteTaille limite(670);
       ASSERT_TRUE(limite.active());
-      agrandie = fichier::écrireLignes("données/CLASSES.txt", soixanteClasses() << "CM2" << "CM2 B" << "CM2 C");
+      agrandie = fichier::écrireLignes("données/CLASSES.txt", soixanteClasses() << "CM2"
+                                                                                << "CM2 B"
+                                                                                << "CM2 C");
     }
     créée = fichier::écrireLignes("données/DEFAUT.txt", {"CM1", "Léa"});
   }

@@ -6,7 +6,7 @@ using garde::Sorte;
 
 struct CasNom {
   QString nom;
-  bool élève;  // accepted as a pupil's name (its file: name + ".txt")
+  bool élève;   // accepted as a pupil's name (its file: name + ".txt")
   bool classe;  // accepted as a class's name (its file: "ELEVES" + name + ".txt")
 };
 

@@ -77,10 +77,10 @@ TEST_F(Parcours, AucunContrôleNeDépasseDeSaFenêtre) {
   écrire("DEFAUT.txt", {"CM1", QStringLiteral("Zoé")});
   écrire("Infinitif.txt", {"aimer"});
   début();
-  const QStringList fenêtres = {"frmDébut",   "frmApropos", "frmMotDePasse", "frmEntréeChoixClasse",
-                                "frmPrésent", "frmFutur",   "frmImparfait",  "frmPasSim",
-                                "frmPasCom",  "frmFutAnt",  "frmPluPar",     "frmPasAnt",
-                                "frmPrésCond", "frmPrésSub", "frmPrésImp",   "frmConjug",
+  const QStringList fenêtres = {"frmDébut", "frmApropos", "frmMotDePasse", "frmEntréeChoixClasse",
+                                "frmPrésent", "frmFutur", "frmImparfait", "frmPasSim",
+                                "frmPasCom", "frmFutAnt", "frmPluPar", "frmPasAnt",
+                                "frmPrésCond", "frmPrésSub", "frmPrésImp", "frmConjug",
                                 "frmLecRésElCh", "frmLectRésultElèves"};
   for (const QString& nom : fenêtres) {
     programme.montrer(nom);
@@ -131,7 +131,7 @@ TEST_F(Parcours, DuChoixDeLÉlèveAuRésultatLu) {
   EXPECT_TRUE(conjug->isVisible());
   EXPECT_EQ(conjug->lblInfinitif->text(), infinitif);
 
-    for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < 10; ++i) {
     ex->txtVerbe2->setText(ex->séance().phrase().Réponse);
     QTest::keyClick(ex->txtVerbe2, Qt::Key_Return);
   }

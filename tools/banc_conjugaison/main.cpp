@@ -24,7 +24,7 @@ constexpr int kPassages = 15;
 
 struct Banc {
   ÉtatConjugaison état;
-  QString sortie;  // the notation of one verb
+  QString sortie;            // the notation of one verb
   qsizetype caractères = 0;  // keeps the work from being optimised away
 
   void moteur(const QString& infinitif) {

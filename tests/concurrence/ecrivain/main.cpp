@@ -72,12 +72,17 @@ int élèves(const QString& classe, const QString& étiquette, int nombre, QRand
 // on a FAT key or a network share.
 bool refuserDroits(int erreur) {
   const int appels[] = {
-    __NR_fchmod, __NR_fchmodat, __NR_fchown, __NR_fchownat,
+      __NR_fchmod,
+      __NR_fchmodat,
+      __NR_fchown,
+      __NR_fchownat,
 #ifdef __NR_chmod
-    __NR_chmod, __NR_chown, __NR_lchown,
+      __NR_chmod,
+      __NR_chown,
+      __NR_lchown,
 #endif
 #ifdef __NR_fchmodat2
-    __NR_fchmodat2,
+      __NR_fchmodat2,
 #endif
   };
   constexpr int nombre = sizeof appels / sizeof appels[0];
