@@ -3,7 +3,7 @@
 # need, when they are missing.
 set -euo pipefail
 paquets=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6printsupport6
   libsdl2-dev libgtest-dev libgmock-dev
   fonts-liberation
