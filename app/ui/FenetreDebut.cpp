@@ -62,34 +62,31 @@ FenêtreDébut::FenêtreDébut(Programme& programme) : QMainWindow(nullptr), pro
   // lowest buttons are never cut off.
   resize(apparence::pixels(11850), apparence::pixels(8220) + menuBar()->sizeHint().height());
 
-  ContrôlesDébut& d = programme_.début;
-  d.fenêtre = this;
-  d.lblClasse = lblClasse;
-  d.lblNomElève = lblNomElève;
-  d.mnuSons = menu(QStringLiteral("mnuSons"));
-  d.mnuLectRésultElève = menu(QStringLiteral("mnuLectRésultElève"));
-  d.mnuLectRésultElèves = menu(QStringLiteral("mnuLectRésultElèves"));
-  d.mnuImpRésultElèveChoisi = menu(QStringLiteral("mnuImpRésultElèveChoisi"));
-  d.mnuImpRésultatsElèves = menu(QStringLiteral("mnuImpRésultatsElèves"));
-  d.mnuSupRésultElevChoisi = menu(QStringLiteral("mnuSupRésultElevChoisi"));
-  d.mnuSuppRésultatsElèves = menu(QStringLiteral("mnuSuppRésultatsElèves"));
-  d.mnuEleveDefaut = menu(QStringLiteral("mnuEleveDefaut"));
-  d.mnuEnleverEleveDefaut = menu(QStringLiteral("mnuEnleverEleveDefaut"));
-  d.cmd = cmd;
+  menusÉtat_ = {menu(QStringLiteral("mnuLectRésultElève")), menu(QStringLiteral("mnuImpRésultElèveChoisi")),
+                menu(QStringLiteral("mnuLectRésultElèves")), menu(QStringLiteral("mnuImpRésultatsElèves")),
+                menu(QStringLiteral("mnuSupRésultElevChoisi")), menu(QStringLiteral("mnuSuppRésultatsElèves")),
+                menu(QStringLiteral("mnuEleveDefaut")), menu(QStringLiteral("mnuEnleverEleveDefaut"))};
+  suivi_ = programme_.état.suivre([this] { montrerÉtat(); });
 
   // The temporary files that a writer stopped half way (a crash, a machine
   // switched off) left in the data folder.
   fichier::nettoyerRestes(QStringLiteral("."));
   // Start-up: everything that needs a choice or a password starts disabled,
   // then the default pupil is restored.
-  d.activerLectRésultElève(false);
-  d.désactiverMenusEnseignant();
-  d.activerBoutonsTemps(false);
+  programme_.état.remettre();
   LireElèveDéfaut();
 }
 
-FenêtreDébut::~FenêtreDébut() {
-  if (programme_.début.fenêtre == this) programme_.début = ContrôlesDébut{};
+FenêtreDébut::~FenêtreDébut() { programme_.état.oublier(suivi_); }
+
+void FenêtreDébut::montrerÉtat() {
+  const ÉtatProgramme& état = programme_.état;
+  lblClasse->setText(état.classe());
+  lblNomElève->setText(état.nomElève());
+  mnuSons_->setChecked(état.sons());
+  for (int i = 0; i < ÉtatProgramme::kNbMenus; ++i) menusÉtat_[i]->setEnabled(état.menuActif(ÉtatProgramme::Menu(i)));
+  for (QPushButton* b : cmd) b->setEnabled(état.boutonsTemps());
+  setEnabled(!état.débutVerrouillé());
 }
 
 QAction* FenêtreDébut::menu(const QString& nom) const { return findChild<QAction*>(nom); }
@@ -112,9 +109,10 @@ void FenêtreDébut::créerMenus() {
 
   QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
   fichier->setObjectName(QStringLiteral("mnuFichier"));
-  QAction* sons = action(fichier, QStringLiteral("mnuSons"), QStringLiteral("&Sons"));
+  QAction* sons = mnuSons_ = action(fichier, QStringLiteral("mnuSons"), QStringLiteral("&Sons"));
   sons->setCheckable(true);
   sons->setChecked(false);
+  QObject::connect(sons, &QAction::toggled, this, [this](bool coché) { programme_.état.définirSons(coché); });
   fichier->addSeparator()->setObjectName(QStringLiteral("mnuSép1"));
   commande(action(fichier, QStringLiteral("mnuQuitter"), QStringLiteral("&Quitter")), [this] { close(); });
 
@@ -227,45 +225,46 @@ void FenêtreDébut::closeEvent(QCloseEvent* événement) {
 void FenêtreDébut::LireElèveDéfaut() {
   const auto d = défaut::lire();
   if (!d || !défaut::listé(*d)) return;
-  programme_.début.définirClasse(d->classe);
-  programme_.début.définirNomElève(d->élève);
-  programme_.début.activerBoutonsTemps(true);
-  programme_.début.activerLectRésultElève(true);
+  ÉtatProgramme& état = programme_.état;
+  état.définirClasse(d->classe);
+  état.définirNomElève(d->élève);
+  état.activerBoutonsTemps(true);
+  état.activerLectRésultElève(true);
 }
 
 void FenêtreDébut::choisirClasse() {
-  ContrôlesDébut& d = programme_.début;
-  d.définirClasse(QString());
-  d.définirNomElève(QString());
-  d.activerLectRésultElève(false);
-  d.activerBoutonsTemps(false);
+  ÉtatProgramme& état = programme_.état;
+  état.définirClasse(QString());
+  état.définirNomElève(QString());
+  état.activerLectRésultElève(false);
+  état.activerBoutonsTemps(false);
   programme_.montrer(QStringLiteral("frmEntréeChoixClasse"));
 }
 
 void FenêtreDébut::choisirElève() {
-  ContrôlesDébut& d = programme_.début;
-  d.définirNomElève(QString());
-  if (d.classe().isEmpty()) {
+  ÉtatProgramme& état = programme_.état;
+  état.définirNomElève(QString());
+  if (état.classe().isEmpty()) {
     programme_.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi la classe !"));
     return;
   }
-  d.activerLectRésultElève(true);
-  d.activerBoutonsTemps(true);
+  état.activerLectRésultElève(true);
+  état.activerBoutonsTemps(true);
   programme_.montrer(QStringLiteral("frmEntréeChoixElève"));
 }
 
 void FenêtreDébut::mettreElèveDéfaut() {
-  ContrôlesDébut& d = programme_.début;
-  d.activerLectRésultElève(true);
-  d.désactiverMenusEnseignant();
-  if (!défaut::écrire({d.classe(), d.nomElève()}))
+  ÉtatProgramme& état = programme_.état;
+  état.activerLectRésultElève(true);
+  état.désactiverMenusEnseignant();
+  if (!défaut::écrire({état.classe(), état.nomElève()}))
     programme_.services.messages.erreur(QStringLiteral("L'élève par défaut n'a pas pu être enregistré !"));
 }
 
 void FenêtreDébut::enleverElèveDéfaut() {
-  ContrôlesDébut& d = programme_.début;
-  d.activerLectRésultElève(false);
-  d.désactiverMenusEnseignant();
+  ÉtatProgramme& état = programme_.état;
+  état.activerLectRésultElève(false);
+  état.désactiverMenusEnseignant();
   if (!défaut::enlever()) programme_.services.messages.erreur(défaut::kEchecEnlever);
 }
 

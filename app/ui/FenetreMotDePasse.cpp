@@ -57,7 +57,6 @@ void FenêtreMotDePasse::ok() {
   libérer();
   MDP = txtMotDePasse->text();
   txtMotDePasse->clear();
-  ContrôlesDébut& d = programme_.début;
   using motdepasse::Vérification;
   const Vérification v = motdepasse::vérifier(MDP, fichierRéglages_);
   if (v == Vérification::Faux) {
@@ -73,25 +72,16 @@ void FenêtreMotDePasse::ok() {
                                     "peut pas être vérifié tant que ce fichier n'est pas rétabli.");
     programme_.services.messages.erreur(texte.arg(QFileInfo(fichierRéglages_).fileName()));
   } else {
-    const bool élève = !d.nomElève().isEmpty();
-    const bool classe = !d.classe().isEmpty();
-    for (QAction* a : {d.mnuSupRésultElevChoisi, d.mnuImpRésultElèveChoisi})
-      if (a) a->setEnabled(élève);
-    for (QAction* a : {d.mnuLectRésultElèves, d.mnuImpRésultatsElèves, d.mnuSuppRésultatsElèves, d.mnuEleveDefaut,
-                       d.mnuEnleverEleveDefaut})
-      if (a) a->setEnabled(classe);
+    programme_.état.déverrouillerMenusEnseignant();
   }
   fermer();
-  if (d.fenêtre) {
-    d.fenêtre->raise();
-    d.fenêtre->activateWindow();
-  }
+  programme_.ramenerPrincipale();
 }
 
 void FenêtreMotDePasse::annuler() {
   libérer();
   MDP.clear();
   txtMotDePasse->clear();
-  programme_.début.désactiverMenusEnseignant();
+  programme_.état.désactiverMenusEnseignant();
   fermer();
 }

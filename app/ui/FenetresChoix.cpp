@@ -166,7 +166,7 @@ garde::Sorte FenêtreChoixClasse::sorte() const { return garde::Sorte::Classe; }
 
 void FenêtreChoixClasse::choisi(const QString& nom) {
   classe_ = nom;
-  programme_.début.définirClasse(classe_);
+  programme_.état.définirClasse(classe_);
 }
 
 FenêtreChoixElève::FenêtreChoixElève(Programme& programme)
@@ -197,7 +197,7 @@ FenêtreChoixElève::FenêtreChoixElève(Programme& programme)
            .listeNonEnregistrée = QStringLiteral("La liste des élèves n'a pas pu être enregistrée !")}) {}
 
 void FenêtreChoixElève::ouvrir() {
-  classe_ = programme_.début.classe();
+  classe_ = programme_.état.classe();
   setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + classe_);
   DialogueChoix::ouvrir();
 }
@@ -207,9 +207,9 @@ garde::Sorte FenêtreChoixElève::sorte() const { return garde::Sorte::Elève; }
 
 void FenêtreChoixElève::choisi(const QString& nom) {
   nomElève_ = nom;
-  programme_.début.définirNomElève(nomElève_);
+  programme_.état.définirNomElève(nomElève_);
   for (QWidget* w : programme_.fenêtresChargées())
     if (auto* r = dynamic_cast<ReçoitElève*>(w)) r->recevoirElève(nomElève_);
   const QString résultats = garde::fichierRésultats(nomElève_);
-  programme_.début.activerLectRésultElève(!résultats.isEmpty() && fichier::existe(résultats));
+  programme_.état.activerLectRésultElève(!résultats.isEmpty() && fichier::existe(résultats));
 }

@@ -86,10 +86,10 @@ frmLecRésElCh::frmLecRésElCh(Programme& programme) : QDialog(nullptr, kSansCas
 void frmLecRésElCh::démarrer() {
   if (!ouvert_) {
     ouvert_ = true;
-    programme_.verrouillerDébut();
+    programme_.état.verrouillerDébut();
   }
-  Elève = programme_.début.nomElève();
-  NomClasse = programme_.début.classe();
+  Elève = programme_.état.nomElève();
+  NomClasse = programme_.état.classe();
   setWindowTitle(QStringLiteral("Résultats de ") + Elève + QStringLiteral("     ") + NomClasse);
   txtRésultats->clear();
   if (const auto lignes = rapports::résultatsElève(Elève)) {
@@ -102,7 +102,7 @@ void frmLecRésElCh::démarrer() {
 void frmLecRésElCh::fermer() {
   if (ouvert_) {
     ouvert_ = false;
-    programme_.libérerDébut();
+    programme_.état.libérerDébut();
   }
   hide();
 }
@@ -167,10 +167,10 @@ frmLectRésultElèves::frmLectRésultElèves(Programme& programme)
 }
 
 void frmLectRésultElèves::démarrer() {
-  programme_.début.désactiverMenusEnseignant();
+  programme_.état.désactiverMenusEnseignant();
   if (!ouvert_) {
     ouvert_ = true;
-    programme_.verrouillerDébut();
+    programme_.état.verrouillerDébut();
     vider();
     txtNiveau->clear();
   }
@@ -178,7 +178,7 @@ void frmLectRésultElèves::démarrer() {
 }
 
 void frmLectRésultElèves::afficher() {
-  const QStringList nouvelles = rapports::rangéesNiveau(programme_.début.classe(), txtNiveau->text());
+  const QStringList nouvelles = rapports::rangéesNiveau(programme_.état.classe(), txtNiveau->text());
   lstRésultElèves->addItems(nouvelles);
   // The list gives every row the size of its last one: that row takes the
   // width of the widest, so that each row can be scrolled to and seen whole.
@@ -217,7 +217,7 @@ QStringList frmLectRésultElèves::rangées() const {
 void frmLectRésultElèves::fermer() {
   if (ouvert_) {
     ouvert_ = false;
-    programme_.libérerDébut();
+    programme_.état.libérerDébut();
   }
   hide();
 }

@@ -62,7 +62,7 @@ FenêtreBravo::FenêtreBravo(Programme& programme) {
   tops_ = 0;
   Timer1.démarrer();
   Label1->hide();
-  if (programme.début.sons()) programme.services.sons.jouer(Son::Bravo);
+  if (programme.état.sons()) programme.services.sons.jouer(Son::Bravo);
   for (Cadre* c : Ligne) c->hide();
 }
 
@@ -91,7 +91,7 @@ FenêtreFin::FenêtreFin(Programme& programme) {
                               0x0000FF);
   lblFin->setAlignment(Qt::AlignCenter);
   placer(lblFin, 68, 60, 1695, 1095);
-  if (programme.début.sons()) programme.services.sons.jouer(Son::Fin);
+  if (programme.état.sons()) programme.services.sons.jouer(Son::Fin);
 }
 
 void FenêtreFin::showEvent(QShowEvent* e) {

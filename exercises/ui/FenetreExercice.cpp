@@ -148,7 +148,6 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
 void FenêtreExercice::lireFichExercice() {
   if (auto lu = exercice::lireFichExercice()) {
     données_ = *lu;
-    niveau_ = données_.Niveau;
     lblTypeVerbe->setText(données_.TypeVerbe);
     lblTemps->setText(données_.Temps);
   }
@@ -169,8 +168,8 @@ void FenêtreExercice::démarrer() {
   txtVerbe2->clear();
   cmdValider->setEnabled(true);
   programme_.services.hasard.initialiser();
-  lblClasse->setText(programme_.début.classe());
-  lblNomElève->setText(programme_.début.nomElève());
+  lblClasse->setText(programme_.état.classe());
+  recevoirElève(programme_.état.nomElève());
   lireFichExercice();
   remettreCompteurs();
   tirerPhrase();
@@ -207,7 +206,7 @@ void FenêtreExercice::tirerPhrase() {
 void FenêtreExercice::valider() {
   const int q = séance_.numQuestion();
   QLabel* évaluation = lblEval[q - 1];
-  const exercice::Issue issue = séance_.valider(txtVerbe2->text(), lblTemps->text());
+  const exercice::Issue issue = séance_.valider(txtVerbe2->text(), données_.Temps);
   switch (issue) {
     case exercice::Issue::PremierEssai:
       fond(évaluation, kVert);
@@ -228,7 +227,7 @@ void FenêtreExercice::valider() {
   }
   if (issue == exercice::Issue::Faux) return;
   if (issue != exercice::Issue::FauxTroisFois) {
-    if (programme_.début.sons()) programme_.services.sons.jouer(Son::Réponse);
+    if (programme_.état.sons()) programme_.services.sons.jouer(Son::Réponse);
     lblSco->setText(QString::number(séance_.score()));
   }
   if (!séance_.finie())
@@ -268,10 +267,10 @@ void FenêtreExercice::finDeSérie() {
 }
 
 void FenêtreExercice::enregistrerRésultat() {
-  const QString ligne = résultat::ligneRésultat(niveau_, séance_.répJ(), séance_.nbAides(), séance_.score(),
+  const QString ligne = résultat::ligneRésultat(données_.Niveau, séance_.répJ(), séance_.nbAides(), séance_.score(),
                                                 programme_.services.horloge.aujourdhui());
-  if (résultat::enregistrer(lblNomElève->text(), ligne))
-    programme_.début.activerLectRésultElève(true);
+  if (résultat::enregistrer(nomElève_, ligne))
+    programme_.état.activerLectRésultElève(true);
   else
     programme_.services.messages.erreur(QStringLiteral("Le résultat n'a pas pu être enregistré !"));
 }
@@ -292,7 +291,7 @@ void FenêtreExercice::autreÉlève() {
   tirerPhrase();
   // The pupil dialog lists the pupils of the current class: without a class
   // there is no list to choose from.
-  if (programme_.début.classe().isEmpty())
+  if (programme_.état.classe().isEmpty())
     programme_.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi la classe !"));
   else
     programme_.montrer(QStringLiteral("frmEntréeChoixElève"));

@@ -132,11 +132,11 @@ PageTemps::PageTemps(Programme& programme, const DescriptionPage& d, SourceExerc
   ajuster(Label1, d.label1Gauche, d.label1Haut);
 
   const QFont nomClasse = police(QStringLiteral("Times New Roman"), 18.75, true);
-  lblNomElève = controles::légende(this, programme.début.nomElève(), nomClasse, 0xFFC0C0, 0xFF0000);
+  lblNomElève = controles::légende(this, programme.état.nomElève(), nomClasse, 0xFFC0C0, 0xFF0000);
   controles::bordure(lblNomElève);
   lblNomElève->setAlignment(Qt::AlignCenter);
   placer(lblNomElève, 5220, d.nomHaut, 3975, 495);
-  lblClasse = controles::légende(this, programme.début.classe(), nomClasse, 0xC0E0FF);
+  lblClasse = controles::légende(this, programme.état.classe(), nomClasse, 0xC0E0FF);
   controles::bordure(lblClasse);
   lblClasse->setAlignment(Qt::AlignCenter);
   placer(lblClasse, d.classeGauche, d.nomHaut, 1815, 495);

@@ -19,7 +19,6 @@
 #include <QTextStream>
 #include <memory>
 
-#include "DebutFactice.h"
 #include "FichierTexte.h"
 #include "GardeNom.h"
 #include "ImprimanteQt.h"
@@ -111,13 +110,11 @@ int main(int argc, char** argv) {
   Sons sons;
   std::unique_ptr<IImprimante> imprimante = créerImprimanteQt();
   Services services{messages, saisie, horloge, hasard, *imprimante, sons};
-  DébutFactice début;
   int code = 0;
   {
     Programme programme{services};
-    début.remplir(programme.début);
     enregistrerRapports(programme);
-    début.lblClasse.setText(kClasse);
+    programme.état.définirClasse(kClasse);
 
     // The viewer: from the click on "Afficher" until the list is laid out.
     programme.exécuter(QStringLiteral("mnuLectRésultElèves"));
