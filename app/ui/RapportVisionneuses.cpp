@@ -111,9 +111,9 @@ void frmLecRésElCh::reject() { cmdFermer->click(); }
 
 void frmLecRésElCh::closeEvent(QCloseEvent* évènement) {
   // No close box: only "Fermer" closes the viewer; the program's own close
-  // (when it ends) just closes it.
+  // (when it ends) goes through reject(), which presses "Fermer".
   if (évènement->spontaneous()) évènement->ignore();
-  else QWidget::closeEvent(évènement);
+  else QDialog::closeEvent(évènement);
 }
 
 // A level's results for the whole class.
@@ -226,5 +226,5 @@ void frmLectRésultElèves::reject() { cmdFermer->click(); }
 
 void frmLectRésultElèves::closeEvent(QCloseEvent* évènement) {
   if (évènement->spontaneous()) évènement->ignore();
-  else QWidget::closeEvent(évènement);
+  else QDialog::closeEvent(évènement);
 }

@@ -318,3 +318,17 @@ TEST_F(VisionneuseElèves, ChaqueRangéeSeVoitEntière) {
   }
   EXPECT_GT(liste->horizontalScrollBar()->maximum(), 500);
 }
+
+// When the program closes its windows with the viewers open (the main window
+// closing), each viewer closes as its "Fermer" closes it: nothing holds the
+// main window any more.
+TEST_F(BancRapports, LesVisionneusesOuvertesSeFermentAvecLeProgramme) {
+  choisir("CM1", "Léa");
+  ASSERT_TRUE(programme.exécuter("mnuLectRésultElève"));
+  ASSERT_TRUE(programme.exécuter("mnuLectRésultElèves"));
+  EXPECT_EQ(programme.état.verrous(), 2);
+  programme.fermerTout();
+  EXPECT_TRUE(programme.fenêtresChargées().isEmpty());
+  EXPECT_EQ(programme.état.verrous(), 0);
+  EXPECT_TRUE(débutActif());
+}
