@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "Apparence.h"
+#include "Controles.h"
 #include "EleveDefaut.h"
 #include "FichierTexte.h"
 #include "Legende.h"
@@ -36,19 +37,6 @@ const Temps kTemps[11] = {
     {"lblSubjPrés", "Subjonctif présent", "frmPrésSub"},
     {"lblImpPrés", "Impératif présent", "frmPrésImp"},
 };
-
-// A boxed label of the design: a caption too long for its box is drawn
-// smaller, whole.
-Légende* encadré(QWidget* parent, const QString& nom, QRect place, const QFont& police, unsigned fond) {
-  auto* l = new Légende(parent);
-  l->setObjectName(nom);
-  l->setGeometry(place);
-  l->setFrameShape(QFrame::Box);
-  l->setAlignment(Qt::AlignCenter);
-  l->setFont(police);
-  apparence::couleurFond(l, apparence::couleur(fond));
-  return l;
-}
 
 }  // namespace
 
@@ -158,21 +146,22 @@ void FenêtreDébut::créerMenus() {
 }
 
 void FenêtreDébut::créerContrôles() {
-  using apparence::couleur;
-  using apparence::rect;
+  using apparence::police;
+  using controles::placer;
   auto* centre = new QWidget(this);
   setCentralWidget(centre);
-  apparence::couleurFond(centre, couleur(0x0000C0C0));
+  apparence::couleurFond(centre, apparence::couleur(0x0000C0C0));
 
-  lblTitre = encadré(centre, QStringLiteral("lblTitre"), rect(3368, 360, 5115, 885), apparence::police(kTimes, 36),
-                     0x00E0E0E0);
-  lblTitre->setText(QStringLiteral("TEMPIRA"));
-  apparence::couleurTexte(lblTitre, couleur(0x000000FF));
-  lblNomElève = encadré(centre, QStringLiteral("lblNomElève"), rect(6480, 2040, 3975, 495),
-                        apparence::police(kTimes, 18.75, true), 0x00FFC0C0);
-  apparence::couleurTexte(lblNomElève, couleur(0x00FF0000));
-  lblClasse = encadré(centre, QStringLiteral("lblClasse"), rect(7560, 2880, 1815, 495),
-                      apparence::police(kTimes, 18.75, true), 0x00C0E0FF);
+  lblTitre = controles::légendeCentrée(centre, QStringLiteral("TEMPIRA"), police(kTimes, 36), 0x00E0E0E0,
+                                       0x000000FF, 3368, 360, 5115, 885);
+  lblTitre->setObjectName(QStringLiteral("lblTitre"));
+  const QFont nomClasse = police(kTimes, 18.75, true);
+  lblNomElève =
+      controles::légendeCentrée(centre, QString(), nomClasse, 0x00FFC0C0, 0x00FF0000, 6480, 2040, 3975, 495);
+  lblNomElève->setObjectName(QStringLiteral("lblNomElève"));
+  lblClasse = controles::légendeCentrée(centre, QString(), nomClasse, 0x00C0E0FF, controles::kHérité, 7560, 2880,
+                                        1815, 495);
+  lblClasse->setObjectName(QStringLiteral("lblClasse"));
   // A name too long for its box is drawn smaller, but never so small that it
   // cannot be read: past 12 points it is cut at its end, whole in its tooltip.
   for (Légende* nom : {lblNomElève, lblClasse}) nom->couperEnDessousDe(12);
@@ -180,17 +169,14 @@ void FenêtreDébut::créerContrôles() {
   for (int i = 0; i < 11; ++i) {
     const bool gauche = i < 8;
     const int haut = gauche ? 1560 + 840 * i : 4080 + 840 * (i - 8);
-    auto* b = new QPushButton(QString::number(i + 1), centre);
+    QPushButton* b = controles::bouton(centre, QString::number(i + 1), police(kTimes, 18));
     b->setObjectName(QStringLiteral("cmd%1").arg(i + 1));
-    b->setGeometry(rect(gauche ? 840 : 6480, haut, 495, 495));
-    b->setFont(apparence::police(kTimes, 18));
+    placer(b, gauche ? 840 : 6480, haut, 495, 495);
     cmd[i] = b;
-    auto* l = new QLabel(QString::fromUtf8(kTemps[i].libellé), centre);
+    QLabel* l = controles::étiquette(centre, QString::fromUtf8(kTemps[i].libellé), police(kTimes, 18), 0x00C0FFC0,
+                                     0x00FF0000);
     l->setObjectName(QString::fromUtf8(kTemps[i].étiquette));
-    l->setFont(apparence::police(kTimes, 18));
-    apparence::couleurs(l, couleur(0x00C0FFC0), couleur(0x00FF0000));
-    l->move(apparence::pixels(gauche ? 1680 : 7320), apparence::pixels(haut + 45));
-    l->adjustSize();
+    controles::ajuster(l, gauche ? 1680 : 7320, haut + 45);
     lblTemps[i] = l;
     const QString page = QString::fromUtf8(kTemps[i].page);
     const bool focusSurUn = i >= 9;  // cmd10 and cmd11
@@ -200,10 +186,9 @@ void FenêtreDébut::créerContrôles() {
     });
   }
 
-  cmdQuitter = new QPushButton(QStringLiteral("&Quitter"), centre);
+  cmdQuitter = controles::bouton(centre, QStringLiteral("&Quitter"), police(QStringLiteral("MS Sans Serif"), 18));
   cmdQuitter->setObjectName(QStringLiteral("cmdQuitter"));
-  cmdQuitter->setGeometry(rect(7500, 7200, 1935, 735));
-  cmdQuitter->setFont(apparence::police(QStringLiteral("MS Sans Serif"), 18));
+  placer(cmdQuitter, 7500, 7200, 1935, 735);
   QObject::connect(cmdQuitter, &QPushButton::clicked, this, [this] { close(); });
 }
 

@@ -52,10 +52,8 @@ FenêtreBravo::FenêtreBravo(Programme& programme) {
   }
   // The words' box reaches over the innermost frame: it paints no background
   // of its own, so the frame shows whole around them on the screen's white.
-  Label1 = controles::légende(this, QStringLiteral("Bravo !"), police(QStringLiteral("Times New Roman"), 72), -1,
-                              0x0000FF);
-  Label1->setAlignment(Qt::AlignCenter);
-  placer(Label1, 1440, 1200, 4575, 1605);
+  Label1 = controles::légendeCentrée(this, QStringLiteral("Bravo !"), police(QStringLiteral("Times New Roman"), 72),
+                                     controles::kHérité, 0x0000FF, 1440, 1200, 4575, 1605, false);
 
   Timer1.surTop([this] { top(); });
   // Load: the frames and the words come up one by one from here.
@@ -87,10 +85,8 @@ FenêtreFin::FenêtreFin(Programme& programme) {
   écranSansBord(this);
   setFixedSize(apparence::pixels(1830), apparence::pixels(1215));
   apparence::couleurFond(this, couleur(0x00C000));
-  lblFin = controles::légende(this, QStringLiteral("Fin"), police(QStringLiteral("Times New Roman"), 48), 0xFFFFFF,
-                              0x0000FF);
-  lblFin->setAlignment(Qt::AlignCenter);
-  placer(lblFin, 68, 60, 1695, 1095);
+  lblFin = controles::légendeCentrée(this, QStringLiteral("Fin"), police(QStringLiteral("Times New Roman"), 48),
+                                     0xFFFFFF, 0x0000FF, 68, 60, 1695, 1095, false);
   if (programme.état.sons()) programme.services.sons.jouer(Son::Fin);
 }
 

@@ -46,18 +46,10 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   ajuster(lblTitre, 3360, 360);
 
   const QFont nomClasse = police(kTimes, 18.75, true);
-  lblNomElève = controles::légende(this, QString(), nomClasse, 0xFFC0C0, kBleu);
-  controles::bordure(lblNomElève);
-  lblNomElève->setAlignment(Qt::AlignCenter);
-  placer(lblNomElève, 360, 1680, 3975, 495);
-  lblClasse = controles::légende(this, QString(), nomClasse, 0xC0E0FF);
-  controles::bordure(lblClasse);
-  lblClasse->setAlignment(Qt::AlignCenter);
-  placer(lblClasse, 4620, 1680, 1815, 495);
-  lblTypeVerbe = controles::légende(this, QString(), police(kTimes, 18), 0xC0FFC0);
-  controles::bordure(lblTypeVerbe);
-  lblTypeVerbe->setAlignment(Qt::AlignCenter);
-  placer(lblTypeVerbe, 6720, 1680, 4455, 495);
+  lblNomElève = controles::légendeCentrée(this, QString(), nomClasse, 0xFFC0C0, kBleu, 360, 1680, 3975, 495);
+  lblClasse = controles::légendeCentrée(this, QString(), nomClasse, 0xC0E0FF, 0x000000, 4620, 1680, 1815, 495);
+  lblTypeVerbe = controles::légendeCentrée(this, QString(), police(kTimes, 18), 0xC0FFC0, 0x000000, 6720, 1680, 4455,
+                                           495);
 
   lblConsigne = controles::étiquette(
       this,
@@ -68,10 +60,7 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   lblConsigne->setFixedWidth(apparence::pixels(5655));
   lblConsigne->setMinimumHeight(apparence::pixels(735));
   ajuster(lblConsigne, 360, 2640);
-  lblTemps = controles::légende(this, QString(), police(kTimes, 24), 0x00FFFF);
-  controles::bordure(lblTemps);
-  lblTemps->setAlignment(Qt::AlignCenter);
-  placer(lblTemps, 6720, 2640, 4455, 615);
+  lblTemps = controles::légendeCentrée(this, QString(), police(kTimes, 24), 0x00FFFF, 0x000000, 6720, 2640, 4455, 615);
 
   const QFont phrase = police(kCourier, 15.75, true);
   lblGauche1 = controles::étiquette(this, QString(), phrase, kFondPhrase);
@@ -116,17 +105,14 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   ajuster(lblNbAides, 10560, 6165);
   lblScore = controles::étiquette(this, QStringLiteral("SCORE"), police(kTimes, 18, true, true), -1, 0x008000);
   ajuster(lblScore, 9600, 6960);
-  lblSco = controles::légende(this, QStringLiteral("0"), police(kTimes, 24, true), kBlanc);
-  controles::bordure(lblSco);
-  lblSco->setAlignment(Qt::AlignCenter);
-  placer(lblSco, 9120, 7560, 975, 615);
+  lblSco = controles::légendeCentrée(this, QStringLiteral("0"), police(kTimes, 24, true), kBlanc, 0x000000, 9120, 7560,
+                                     975, 615);
   lblSur100 = controles::étiquette(this, QStringLiteral("sur 100"), police(kTimes, 15.75, true, true), -1, 0x0040C0);
   ajuster(lblSur100, 10320, 7680);
 
   for (int i = 0; i < exercice::kNbQuestions; ++i) {
-    Légende* numéro = controles::légende(this, QString::number(i + 1), police(kTimes, 20.25, true), -1, kGris);
-    numéro->setAlignment(Qt::AlignCenter);
-    placer(numéro, 420 + 840 * i, 6960, 495, 495);
+    Légende* numéro = controles::légendeCentrée(this, QString::number(i + 1), police(kTimes, 20.25, true),
+                                                controles::kHérité, kGris, 420 + 840 * i, 6960, 495, 495, false);
     Label1.append(numéro);
     QLabel* évaluation = controles::étiquette(this, QString(), font(), kFondFenêtre);
     controles::bordure(évaluation);

@@ -132,14 +132,10 @@ PageTemps::PageTemps(Programme& programme, const DescriptionPage& d, SourceExerc
   ajuster(Label1, d.label1Gauche, d.label1Haut);
 
   const QFont nomClasse = police(QStringLiteral("Times New Roman"), 18.75, true);
-  lblNomElève = controles::légende(this, programme.état.nomElève(), nomClasse, 0xFFC0C0, 0xFF0000);
-  controles::bordure(lblNomElève);
-  lblNomElève->setAlignment(Qt::AlignCenter);
-  placer(lblNomElève, 5220, d.nomHaut, 3975, 495);
-  lblClasse = controles::légende(this, programme.état.classe(), nomClasse, 0xC0E0FF);
-  controles::bordure(lblClasse);
-  lblClasse->setAlignment(Qt::AlignCenter);
-  placer(lblClasse, d.classeGauche, d.nomHaut, 1815, 495);
+  lblNomElève = controles::légendeCentrée(this, programme.état.nomElève(), nomClasse, 0xFFC0C0, 0xFF0000, 5220,
+                                          d.nomHaut, 3975, 495);
+  lblClasse = controles::légendeCentrée(this, programme.état.classe(), nomClasse, 0xC0E0FF, 0x000000, d.classeGauche,
+                                        d.nomHaut, 1815, 495);
 
   const QFont policeBouton = police(QStringLiteral("Times New Roman"), 18);
   const QFont policeDescription = police(QStringLiteral("Times New Roman"), 14.25);
