@@ -7,6 +7,7 @@
 
 #include "Apparence.h"
 #include "ComboSimple.h"
+#include "Controles.h"
 #include "FichierTexte.h"
 #include "GardeNom.h"
 #include "Legende.h"
@@ -17,49 +18,43 @@ namespace {
 const QString kTimes = QStringLiteral("Times New Roman");
 
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, QRect place) {
-  auto* b = new QPushButton(texte, parent);
+  QPushButton* b = controles::bouton(parent, texte, apparence::police(kTimes, 12));
   b->setObjectName(nom);
-  b->setGeometry(place);
-  b->setFont(apparence::police(kTimes, 12));
-  b->setAutoDefault(false);
+  controles::placer(b, place);
   return b;
 }
 
 // An instruction keeps its design box: when its lines do not fit there, they
 // are drawn smaller, whole, and never run under the list or the buttons.
-Légende* consigne(QWidget* parent, const QString& nom, const QString& texte, QRect place, unsigned couleur,
+Légende* consigne(QWidget* parent, const QString& nom, const QString& texte, QRect place, int couleur,
                   bool centré) {
-  auto* l = new Légende(parent, texte);
+  Légende* l = controles::légende(parent, texte, apparence::police(kTimes, 12, true), 0x00C0FFC0, couleur);
   l->setObjectName(nom);
-  l->setGeometry(place);
   l->setWordWrap(true);
   l->setAlignment((centré ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-  l->setFont(apparence::police(kTimes, 12, true));
-  apparence::couleurs(l, apparence::couleur(0x00C0FFC0), apparence::couleur(couleur));
+  controles::placer(l, place);
   return l;
 }
 
 }  // namespace
 
 DialogueChoix::DialogueChoix(Programme& programme, Dessin dessin) : Dialogue(programme), dessin_(std::move(dessin)) {
-  using apparence::rect;
-  const auto place = [](QRect twips) { return rect(twips.x(), twips.y(), twips.width(), twips.height()); };
   dessiner(dessin_.titre, 6210, 4095, dessin_.fond);
   Combo1 = new ComboSimple(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setFont(apparence::police(kTimes, 12));
-  Combo1->setGeometry(place(dessin_.combo));
+  controles::placer(Combo1, dessin_.combo);
   Combo1->setToolTip(dessin_.bulleCombo);
-  cmdNouveau = bouton(this, dessin_.nomNouveau, dessin_.texteNouveau, place(dessin_.nouveau));
+  cmdNouveau = bouton(this, dessin_.nomNouveau, dessin_.texteNouveau, dessin_.nouveau);
   cmdNouveau->setToolTip(QStringLiteral("Clique ici pour effacer la case d'à côté."));
   cmdNouveau->setDefault(true);
-  cmdAjouter = bouton(this, QStringLiteral("cmdAjouter"), QStringLiteral("&Ajouter"), place(dessin_.ajouter));
+  cmdAjouter = bouton(this, QStringLiteral("cmdAjouter"), QStringLiteral("&Ajouter"), dessin_.ajouter);
   cmdAjouter->setToolTip(dessin_.bulleAjouter);
-  cmdOK = bouton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), place(dessin_.ok));
+  cmdOK = bouton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), dessin_.ok);
   cmdOK->setToolTip(QStringLiteral("Clique ici pour retourner au jeu."));
-  Label1 = consigne(this, QStringLiteral("Label1"), dessin_.consigne1, place(dessin_.label1), 0x00800080, true);
-  Label3 = consigne(this, QStringLiteral("Label3"), dessin_.consigne3, place(dessin_.label3), 0x00800080, false);
-  Label4 = consigne(this, QStringLiteral("Label4"), QStringLiteral("Cliquez enfin sur OK."), place(dessin_.label4),
+  Label1 = consigne(this, QStringLiteral("Label1"), dessin_.consigne1, dessin_.label1, 0x00800080, true);
+  Label3 = consigne(this, QStringLiteral("Label3"), dessin_.consigne3, dessin_.label3, 0x00800080, false);
+  Label4 = consigne(this, QStringLiteral("Label4"), QStringLiteral("Cliquez enfin sur OK."), dessin_.label4,
                     0x000000C0, true);
   QObject::connect(cmdNouveau, &QPushButton::clicked, this, [this] { nouveau(); });
   QObject::connect(cmdAjouter, &QPushButton::clicked, this, [this] { ajouter(); });

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "Apparence.h"
+#include "Controles.h"
 #include "RapportFichiers.h"
 
 using apparence::couleur;
@@ -25,12 +26,10 @@ constexpr Qt::WindowFlags kSansCase =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 QLabel* étiquetteColonne(QWidget* parent, const QString& texte, QRect place) {
-  auto* l = new QLabel(texte, parent);
+  QLabel* l = controles::étiquette(parent, texte, police(kTimes, 12, true), controles::kHérité, 0xFF0000);
   l->setGeometry(place);
   l->setAlignment(Qt::AlignCenter);
   l->setWordWrap(true);
-  l->setFont(police(kTimes, 12, true));
-  apparence::couleurTexte(l, couleur(0xFF0000));
   return l;
 }
 
@@ -44,11 +43,9 @@ void couleursSystème(QWidget* w) {
 }
 
 QPushButton* bouton(QWidget* parent, const QString& texte, QRect place, double points) {
-  auto* b = new QPushButton(texte, parent);
+  QPushButton* b = controles::bouton(parent, texte, police(kTimes, points));
   couleursSystème(b);
   b->setGeometry(place);
-  b->setFont(police(kTimes, points));
-  b->setAutoDefault(false);
   return b;
 }
 
@@ -125,10 +122,9 @@ frmLectRésultElèves::frmLectRésultElèves(Programme& programme)
   apparence::couleurFond(this, couleur(0x00C000));
   setFont(police(kTimes, 12));
 
-  lblNiveau = new QLabel(QStringLiteral("Tapez le niveau (Ex : 1.4) :"), this);
+  lblNiveau = controles::étiquette(this, QStringLiteral("Tapez le niveau (Ex : 1.4) :"), police(kTimes, 12, true),
+                                   0xC0FFFF, controles::kHérité);
   lblNiveau->setGeometry(apparence::rect(3960, 690, 2775, 375));
-  lblNiveau->setFont(police(kTimes, 12, true));
-  apparence::couleurFond(lblNiveau, couleur(0xC0FFFF));
 
   txtNiveau = new QLineEdit(this);
   couleursSystème(txtNiveau);
