@@ -150,16 +150,16 @@ void FenêtreDébut::créerContrôles() {
   using controles::placer;
   auto* centre = new QWidget(this);
   setCentralWidget(centre);
-  apparence::couleurFond(centre, apparence::couleur(0x0000C0C0));
+  apparence::couleurFond(centre, apparence::couleur(0x00C0C0));
 
-  lblTitre = controles::légendeCentrée(centre, QStringLiteral("TEMPIRA"), police(kTimes, 36), 0x00E0E0E0,
-                                       0x000000FF, 3368, 360, 5115, 885);
+  lblTitre = controles::légendeCentrée(centre, QStringLiteral("TEMPIRA"), police(kTimes, 36), 0xE0E0E0,
+                                       0x0000FF, 3368, 360, 5115, 885);
   lblTitre->setObjectName(QStringLiteral("lblTitre"));
   const QFont nomClasse = police(kTimes, 18.75, true);
   lblNomElève =
-      controles::légendeCentrée(centre, QString(), nomClasse, 0x00FFC0C0, 0x00FF0000, 6480, 2040, 3975, 495);
+      controles::légendeCentrée(centre, QString(), nomClasse, 0xFFC0C0, 0xFF0000, 6480, 2040, 3975, 495);
   lblNomElève->setObjectName(QStringLiteral("lblNomElève"));
-  lblClasse = controles::légendeCentrée(centre, QString(), nomClasse, 0x00C0E0FF, controles::kHérité, 7560, 2880,
+  lblClasse = controles::légendeCentrée(centre, QString(), nomClasse, 0xC0E0FF, controles::kHérité, 7560, 2880,
                                         1815, 495);
   lblClasse->setObjectName(QStringLiteral("lblClasse"));
   // A name too long for its box is drawn smaller, but never so small that it
@@ -173,8 +173,8 @@ void FenêtreDébut::créerContrôles() {
     b->setObjectName(QStringLiteral("cmd%1").arg(i + 1));
     placer(b, gauche ? 840 : 6480, haut, 495, 495);
     cmd[i] = b;
-    QLabel* l = controles::étiquette(centre, QString::fromUtf8(kTemps[i].libellé), police(kTimes, 18), 0x00C0FFC0,
-                                     0x00FF0000);
+    QLabel* l = controles::étiquette(centre, QString::fromUtf8(kTemps[i].libellé), police(kTimes, 18), 0xC0FFC0,
+                                     0xFF0000);
     l->setObjectName(QString::fromUtf8(kTemps[i].étiquette));
     controles::ajuster(l, gauche ? 1680 : 7320, haut + 45);
     lblTemps[i] = l;

@@ -12,11 +12,11 @@
 FenêtreMotDePasse::FenêtreMotDePasse(Programme& programme, QString fichierRéglages)
     : Dialogue(programme), fichierRéglages_(std::move(fichierRéglages)) {
   using controles::placer;
-  dessiner(QStringLiteral("Mot de passe"), 4290, 1770, 0x000080FF);
+  dessiner(QStringLiteral("Mot de passe"), 4290, 1770, 0x0080FF);
   const QFont police = apparence::police(QStringLiteral("Times New Roman"), 12);
   setFont(police);
 
-  lblMotDePasse = controles::étiquette(this, QStringLiteral("Tapez le mot de passe :"), police, 0x0080C0FF,
+  lblMotDePasse = controles::étiquette(this, QStringLiteral("Tapez le mot de passe :"), police, 0x80C0FF,
                                        controles::kHérité);
   lblMotDePasse->setObjectName(QStringLiteral("lblMotDePasse"));
   controles::ajuster(lblMotDePasse, 360, 360);

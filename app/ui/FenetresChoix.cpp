@@ -28,7 +28,7 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, Q
 // are drawn smaller, whole, and never run under the list or the buttons.
 Légende* consigne(QWidget* parent, const QString& nom, const QString& texte, QRect place, int couleur,
                   bool centré) {
-  Légende* l = controles::légende(parent, texte, apparence::police(kTimes, 12, true), 0x00C0FFC0, couleur);
+  Légende* l = controles::légende(parent, texte, apparence::police(kTimes, 12, true), 0xC0FFC0, couleur);
   l->setObjectName(nom);
   l->setWordWrap(true);
   l->setAlignment((centré ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -52,10 +52,10 @@ DialogueChoix::DialogueChoix(Programme& programme, Dessin dessin) : Dialogue(pro
   cmdAjouter->setToolTip(dessin_.bulleAjouter);
   cmdOK = bouton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), dessin_.ok);
   cmdOK->setToolTip(QStringLiteral("Clique ici pour retourner au jeu."));
-  Label1 = consigne(this, QStringLiteral("Label1"), dessin_.consigne1, dessin_.label1, 0x00800080, true);
-  Label3 = consigne(this, QStringLiteral("Label3"), dessin_.consigne3, dessin_.label3, 0x00800080, false);
+  Label1 = consigne(this, QStringLiteral("Label1"), dessin_.consigne1, dessin_.label1, 0x800080, true);
+  Label3 = consigne(this, QStringLiteral("Label3"), dessin_.consigne3, dessin_.label3, 0x800080, false);
   Label4 = consigne(this, QStringLiteral("Label4"), QStringLiteral("Cliquez enfin sur OK."), dessin_.label4,
-                    0x000000C0, true);
+                    0x0000C0, true);
   QObject::connect(cmdNouveau, &QPushButton::clicked, this, [this] { nouveau(); });
   QObject::connect(cmdAjouter, &QPushButton::clicked, this, [this] { ajouter(); });
   QObject::connect(cmdOK, &QPushButton::clicked, this, [this] { ok(); });
@@ -126,7 +126,7 @@ FenêtreChoixClasse::FenêtreChoixClasse(Programme& programme)
     : DialogueChoix(
           programme,
           {.titre = QStringLiteral("Entrée et choix de la classe"),
-           .fond = 0x0000FF00,
+           .fond = 0x00FF00,
            .combo = {2280, 1320, 1215, 2175},
            .bulleCombo = {},
            .nomNouveau = QStringLiteral("cmdNouvelle"),
@@ -168,7 +168,7 @@ FenêtreChoixElève::FenêtreChoixElève(Programme& programme)
     : DialogueChoix(
           programme,
           {.titre = QStringLiteral("Entrée et choix des élèves"),
-           .fond = 0x00C0FFC0,
+           .fond = 0xC0FFC0,
            .combo = {1800, 1320, 2535, 2175},
            .bulleCombo = QStringLiteral("Tape ton nom à côté de Nouveau ou clique dans la liste."),
            .nomNouveau = QStringLiteral("cmdNouveau"),

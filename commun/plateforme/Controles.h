@@ -1,6 +1,6 @@
 #pragma once
 // The kit every window builds its controls with, from their designs (places
-// in twips, colours as 0x00BBGGRR, Windows font names).
+// in twips, colours as 0xBBGGRR, Windows font names).
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -19,7 +19,7 @@ int largeurTwips(const QWidget* w);
 // A colour that a control takes from its parent.
 inline constexpr int kHérité = -1;
 
-// A label with its font and colours (0x00BBGGRR, or kHérité).
+// A label with its font and colours (0xBBGGRR, or kHérité).
 QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, int fond = kHérité,
                   int couleurTexte = 0x000000);
 // A label with a box of its own (placed with its size): a caption too long

@@ -22,23 +22,23 @@ FenêtreConjug::FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjug
   setWindowTitle(QStringLiteral("Table de conjugaison"));
   setFixedSize(apparence::pixels(11850), apparence::pixels(8535));
   setFont(apparence::police(kTimes, 12));
-  apparence::couleurFond(this, apparence::couleur(0x00C0C000));
+  apparence::couleurFond(this, apparence::couleur(0xC0C000));
 
   // A long typed infinitive is drawn whole in a smaller size, never cut; a
   // typed "<b>" is two letters, not markup.
   using controles::légendeCentrée;
   const QFont titre = apparence::police(kTimes, 18, true);
   const QFont moyen = apparence::police(kTimes, 12.75, true);
-  lblVpron = légendeCentrée(this, QString(), titre, 0x00FFFFC0, 0x000000FF, 240, 240, 2535, 495);
+  lblVpron = légendeCentrée(this, QString(), titre, 0xFFFFC0, 0x0000FF, 240, 240, 2535, 495);
   lblVpron->setObjectName(QStringLiteral("lblVpron"));
-  Label1 = légendeCentrée(this, QStringLiteral("se conjugue comme"), moyen, 0x00E0E0E0, 0x00000000, 2880, 300, 2295,
+  Label1 = légendeCentrée(this, QStringLiteral("se conjugue comme"), moyen, 0xE0E0E0, 0x000000, 2880, 300, 2295,
                           375);
   Label1->setObjectName(QStringLiteral("Label1"));
-  lblVerbe = légendeCentrée(this, QString(), titre, 0x00C0FFFF, 0x00000000, 4080, 240, 1095, 495);
+  lblVerbe = légendeCentrée(this, QString(), titre, 0xC0FFFF, 0x000000, 4080, 240, 1095, 495);
   lblVerbe->setObjectName(QStringLiteral("lblVerbe"));
-  lblInfinitif = légendeCentrée(this, QString(), titre, 0x00FFFFFF, 0x00FF0000, 5250, 240, 2790, 495);
+  lblInfinitif = légendeCentrée(this, QString(), titre, 0xFFFFFF, 0xFF0000, 5250, 240, 2790, 495);
   lblInfinitif->setObjectName(QStringLiteral("lblInfinitif"));
-  Label2 = légendeCentrée(this, QStringLiteral("Conjuguer"), moyen, 0x00C0C0FF, 0x00800080, 8400, 300, 1335, 375);
+  Label2 = légendeCentrée(this, QStringLiteral("Conjuguer"), moyen, 0xC0C0FF, 0x800080, 8400, 300, 1335, 375);
   Label2->setObjectName(QStringLiteral("Label2"));
   cmdVerbe = controles::bouton(this, QString(), apparence::police(kTimes, 15.75));
   cmdVerbe->setObjectName(QStringLiteral("cmdVerbe"));
@@ -55,7 +55,7 @@ FenêtreConjug::FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjug
   const QFont policeÉtiquette = apparence::police(kTimes, 14.25);
   for (int i = 0; i < 11; ++i) {
     const int rang = i / 4, colonne = i % 4;
-    étiquettes[i] = légendeCentrée(this, QString::fromUtf8(titres[i]), policeÉtiquette, 0x0080FF80, 0x00000000,
+    étiquettes[i] = légendeCentrée(this, QString::fromUtf8(titres[i]), policeÉtiquette, 0x80FF80, 0x000000,
                                    colonnes[colonne], hautsÉtiquettes[rang], 2655, 375, false);
     étiquettes[i]->setObjectName(QString::fromUtf8(noms[i]));
     RTB[i] = créerBoîteTemps(this);
