@@ -66,7 +66,7 @@ FenêtreBravo::FenêtreBravo(Programme& programme) {
 
 void FenêtreBravo::top() {
   ++tops_;
-  if (tops_ < 7) {
+  if (tops_ <= Ligne.size()) {
     Ligne[tops_ - 1]->show();
   } else {
     Label1->show();

@@ -241,7 +241,7 @@ void FenêtreExercice::finDeSérie() {
   cmdValider->setEnabled(false);
   teinte(Label1[exercice::kNbQuestions - 1], kBleu);
   cmdAide->hide();
-  if (séance_.score() > 89) {
+  if (séance_.score() > exercice::kSeuilBravo) {
     topsBravo_ = 0;
     Timer2.démarrer();
   } else {
@@ -285,7 +285,7 @@ void FenêtreExercice::autreÉlève() {
 
 void FenêtreExercice::topBravo() {
   ++topsBravo_;
-  if (topsBravo_ < 4) {
+  if (topsBravo_ <= kTopsBravo) {
     QWidget* écran = programme_.charger(QStringLiteral("frmBravo"));
     if (écran && !écran->isVisible()) écran->show();
   } else {
@@ -296,7 +296,7 @@ void FenêtreExercice::topBravo() {
 
 void FenêtreExercice::topFin() {
   ++topsFin_;
-  if (topsFin_ <= 2) {
+  if (topsFin_ <= kTopsFin) {
     QWidget* écran = programme_.charger(QStringLiteral("frmFin"));
     if (écran && !écran->isVisible()) écran->show();
   } else {

@@ -57,6 +57,10 @@ class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitEl�
   QLabel* lblSur100;
   QList<Légende*> Label1;  // the question strip, "1" to "10"
   QList<QLabel*> lblEval;  // one evaluation box per question
+  // The end screens' timers tick once a second: the Bravo screen stays for
+  // kTopsBravo ticks, the Fin screen for kTopsFin, and goes at the next one.
+  static constexpr int kTopsBravo = 3;
+  static constexpr int kTopsFin = 2;
   Minuterie Timer2{1000};  // the Bravo screen
   Minuterie Timer3{1000};  // the Fin screen
 
