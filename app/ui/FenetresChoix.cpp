@@ -11,6 +11,7 @@
 #include "FichierTexte.h"
 #include "GardeNom.h"
 #include "Legende.h"
+#include "NomsFichiers.h"
 #include "Registres.h"
 
 namespace {
@@ -156,7 +157,7 @@ void FenêtreChoixClasse::ouvrir() {
   DialogueChoix::ouvrir();
 }
 
-QString FenêtreChoixClasse::fichierListe() const { return registres::kFichierClasses; }
+QString FenêtreChoixClasse::fichierListe() const { return nomsFichiers::kClasses; }
 garde::Sorte FenêtreChoixClasse::sorte() const { return garde::Sorte::Classe; }
 
 void FenêtreChoixClasse::choisi(const QString& nom) {

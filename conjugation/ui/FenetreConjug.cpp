@@ -7,7 +7,7 @@
 #include "Controles.h"
 #include "FichierTexte.h"
 #include "Legende.h"
-#include "RemiseInfinitif.h"
+#include "NomsFichiers.h"
 #include "RenduBoite.h"
 
 namespace {
@@ -86,8 +86,8 @@ FenêtreConjug::FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjug
 void FenêtreConjug::démarrer() {
   enTête_ = EnTêteConjug();
   état_->boîtesDeDépart();
-  if (fichier::existe(remise::kFichierInfinitif)) {
-    if (const auto ligne = fichier::lirePremièreLigne(remise::kFichierInfinitif)) {
+  if (fichier::existe(nomsFichiers::kInfinitif)) {
+    if (const auto ligne = fichier::lirePremièreLigne(nomsFichiers::kInfinitif)) {
       enTête_.lblInfinitif = *ligne;
       analyser();
       return;
