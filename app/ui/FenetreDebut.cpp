@@ -11,6 +11,7 @@
 #include "EleveDefaut.h"
 #include "FichierTexte.h"
 #include "Legende.h"
+#include "NomsFenetres.h"
 #include "RechercheVerbe.h"
 #include "RemiseInfinitif.h"
 
@@ -21,27 +22,26 @@ const QString kTimes = QStringLiteral("Times New Roman");
 struct Temps {
   const char* étiquette;
   const char* libellé;
-  const char* page;
 };
-// cmd1 to cmd11, their labels and the pages they open.
+// The labels of cmd1 to cmd11 (button N opens page N).
 const Temps kTemps[11] = {
-    {"lblPrésent", "Présent de l'indicatif", "frmPrésent"},
-    {"lblFutSimple", "Futur simple", "frmFutur"},
-    {"lblImparfait", "Imparfait", "frmImparfait"},
-    {"lblPassimple", "Passé simple", "frmPasSim"},
-    {"lblPasComp", "Passé composé", "frmPasCom"},
-    {"lblFutAnt", "Futur antérieur", "frmFutAnt"},
-    {"lblPqp", "Plus-que-parfait", "frmPluPar"},
-    {"lblPasAnt", "Passé antérieur", "frmPasAnt"},
-    {"lblCondPrés", "Conditionnel présent", "frmPrésCond"},
-    {"lblSubjPrés", "Subjonctif présent", "frmPrésSub"},
-    {"lblImpPrés", "Impératif présent", "frmPrésImp"},
+    {"lblPrésent", "Présent de l'indicatif"},
+    {"lblFutSimple", "Futur simple"},
+    {"lblImparfait", "Imparfait"},
+    {"lblPassimple", "Passé simple"},
+    {"lblPasComp", "Passé composé"},
+    {"lblFutAnt", "Futur antérieur"},
+    {"lblPqp", "Plus-que-parfait"},
+    {"lblPasAnt", "Passé antérieur"},
+    {"lblCondPrés", "Conditionnel présent"},
+    {"lblSubjPrés", "Subjonctif présent"},
+    {"lblImpPrés", "Impératif présent"},
 };
 
 }  // namespace
 
 FenêtreDébut::FenêtreDébut(Programme& programme) : QMainWindow(nullptr), programme_(programme) {
-  setObjectName(QStringLiteral("frmDébut"));
+  setObjectName(nomsFenêtres::kDébut);
   setWindowTitle(QStringLiteral("TEMPIRA"));
   setFont(apparence::police(kTimes, 12));
   créerMenus();
@@ -133,7 +133,7 @@ void FenêtreDébut::créerMenus() {
   QMenu* mdp = barre->addMenu(QStringLiteral("&MDP"));
   mdp->setObjectName(QStringLiteral("mnuMDP"));
   commande(action(mdp, QStringLiteral("mnuMotDePasse"), QStringLiteral("Saisie du mot de passe")),
-           [this] { programme_.montrer(QStringLiteral("frmMotDePasse")); });
+           [this] { programme_.montrer(nomsFenêtres::kMotDePasse); });
 
   QAction* conjuguer = barre->addAction(QStringLiteral("&Conjuguer"));
   conjuguer->setObjectName(QStringLiteral("mnuConjuguer"));
@@ -142,7 +142,7 @@ void FenêtreDébut::créerMenus() {
   QMenu* infos = barre->addMenu(QStringLiteral("&?"));
   infos->setObjectName(QStringLiteral("mnuInfos"));
   commande(action(infos, QStringLiteral("mnuApropos"), QStringLiteral("&A propos de Tempira")),
-           [this] { programme_.montrer(QStringLiteral("frmApropos")); });
+           [this] { programme_.montrer(nomsFenêtres::kApropos); });
 }
 
 void FenêtreDébut::créerContrôles() {
@@ -178,7 +178,7 @@ void FenêtreDébut::créerContrôles() {
     l->setObjectName(QString::fromUtf8(kTemps[i].étiquette));
     controles::ajuster(l, gauche ? 1680 : 7320, haut + 45);
     lblTemps[i] = l;
-    const QString page = QString::fromUtf8(kTemps[i].page);
+    const QString page = nomsFenêtres::kPagesTemps[i];
     const bool focusSurUn = i >= 9;  // cmd10 and cmd11
     QObject::connect(b, &QPushButton::clicked, this, [this, page, focusSurUn] {
       if (focusSurUn) cmd[0]->setFocus(Qt::OtherFocusReason);
@@ -223,7 +223,7 @@ void FenêtreDébut::choisirClasse() {
   état.définirNomElève(QString());
   état.activerLectRésultElève(false);
   état.activerBoutonsTemps(false);
-  programme_.montrer(QStringLiteral("frmEntréeChoixClasse"));
+  programme_.montrer(nomsFenêtres::kChoixClasse);
 }
 
 void FenêtreDébut::choisirElève() {
@@ -235,7 +235,7 @@ void FenêtreDébut::choisirElève() {
   }
   état.activerLectRésultElève(true);
   état.activerBoutonsTemps(true);
-  programme_.montrer(QStringLiteral("frmEntréeChoixElève"));
+  programme_.montrer(nomsFenêtres::kChoixElève);
 }
 
 void FenêtreDébut::mettreElèveDéfaut() {
@@ -272,5 +272,5 @@ void FenêtreDébut::Conjuguer() {
     programme_.services.messages.erreur(QStringLiteral("Le fichier Infinitif.txt n'a pas pu être écrit !"));
     return;
   }
-  programme_.montrer(QStringLiteral("frmConjug"));
+  programme_.montrer(nomsFenêtres::kConjug);
 }

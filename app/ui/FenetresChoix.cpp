@@ -11,6 +11,7 @@
 #include "FichierTexte.h"
 #include "GardeNom.h"
 #include "Legende.h"
+#include "NomsFenetres.h"
 #include "NomsFichiers.h"
 #include "Registres.h"
 
@@ -152,7 +153,7 @@ FenêtreChoixClasse::FenêtreChoixClasse(Programme& programme)
            .listeNonEnregistrée = QStringLiteral("La liste des classes n'a pas pu être enregistrée !")}) {}
 
 void FenêtreChoixClasse::ouvrir() {
-  if (auto* élèves = dynamic_cast<Dialogue*>(programme_.chargée(QStringLiteral("frmEntréeChoixElève"))))
+  if (auto* élèves = dynamic_cast<Dialogue*>(programme_.chargée(nomsFenêtres::kChoixElève)))
     if (élèves->ouvert()) élèves->fermer();
   DialogueChoix::ouvrir();
 }

@@ -5,10 +5,9 @@
 #include <QWindow>
 
 #include "Apparence.h"
+#include "NomsFenetres.h"
 
 namespace {
-
-const QString kPrincipale = QStringLiteral("frmDébut");
 
 // Gives the opener back the activation, and so the keyboard focus it had,
 // when the dialog it watches is hidden.
@@ -89,7 +88,7 @@ void Programme::décharger(const QString& nom) {
   delete w.data();
 }
 
-QWidget* Programme::principale() const { return chargée(kPrincipale); }
+QWidget* Programme::principale() const { return chargée(nomsFenêtres::kDébut); }
 
 void Programme::ramenerPrincipale() {
   if (QWidget* w = principale()) {
@@ -101,14 +100,14 @@ void Programme::ramenerPrincipale() {
 QList<QWidget*> Programme::fenêtresChargées() const {
   QList<QWidget*> liste;
   for (auto it = fenêtres_.begin(); it != fenêtres_.end(); ++it)
-    if (*it && it.key() != kPrincipale) liste.append(it->data());
+    if (*it && it.key() != nomsFenêtres::kDébut) liste.append(it->data());
   return liste;
 }
 
 void Programme::fermerTout() {
   const QStringList noms = fenêtres_.keys();
   for (const QString& nom : noms)
-    if (nom != kPrincipale) décharger(nom);
+    if (nom != nomsFenêtres::kDébut) décharger(nom);
 }
 
 void Programme::enregistrerCommande(const QString& nom, std::function<void()> commande) {

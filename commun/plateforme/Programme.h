@@ -55,7 +55,7 @@ class Programme {
   void montrer(const QString& nom);
   // Closes and destroys the window (the next use loads it anew).
   void décharger(const QString& nom);
-  // The main window ("frmDébut") when it is loaded, else nullptr.
+  // The main window (nomsFenêtres::kDébut) when it is loaded, else nullptr.
   QWidget* principale() const;
   // Brings the main window forward and gives it the keyboard.
   void ramenerPrincipale();

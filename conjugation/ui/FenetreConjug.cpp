@@ -7,6 +7,7 @@
 #include "Controles.h"
 #include "FichierTexte.h"
 #include "Legende.h"
+#include "NomsFenetres.h"
 #include "NomsFichiers.h"
 #include "RenduBoite.h"
 
@@ -18,7 +19,7 @@ const QString kTimes = QStringLiteral("Times New Roman");
 
 FenêtreConjug::FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjugaison> état)
     : QWidget(nullptr), programme_(programme), état_(std::move(état)) {
-  setObjectName(QStringLiteral("frmConjug"));
+  setObjectName(nomsFenêtres::kConjug);
   setWindowTitle(QStringLiteral("Table de conjugaison"));
   setFixedSize(apparence::pixels(11850), apparence::pixels(8535));
   setFont(apparence::police(kTimes, 12));
@@ -125,5 +126,5 @@ void FenêtreConjug::EffacerTableau() {
 void FenêtreConjug::closeEvent(QCloseEvent* e) {
   e->accept();
   // Unloading discards the controls: the next opening starts from the design.
-  QTimer::singleShot(0, this, [this] { programme_.décharger(QStringLiteral("frmConjug")); });
+  QTimer::singleShot(0, this, [this] { programme_.décharger(nomsFenêtres::kConjug); });
 }

@@ -4,6 +4,7 @@
 
 #include "Apparence.h"
 #include "Controles.h"
+#include "NomsFenetres.h"
 
 using apparence::couleur;
 using apparence::police;
@@ -33,7 +34,7 @@ void Cadre::paintEvent(QPaintEvent*) {
 }
 
 FenêtreBravo::FenêtreBravo(Programme& programme) {
-  setObjectName(QStringLiteral("frmBravo"));
+  setObjectName(nomsFenêtres::kBravo);
   setWindowTitle(QStringLiteral("Bravo !"));
   écranSansBord(this);
   setFixedSize(apparence::pixels(7545), apparence::pixels(4065));
@@ -80,7 +81,7 @@ void FenêtreBravo::showEvent(QShowEvent* e) {
 }
 
 FenêtreFin::FenêtreFin(Programme& programme) {
-  setObjectName(QStringLiteral("frmFin"));
+  setObjectName(nomsFenêtres::kFin);
   setWindowTitle(QStringLiteral("Fin"));
   écranSansBord(this);
   setFixedSize(apparence::pixels(1830), apparence::pixels(1215));

@@ -9,6 +9,7 @@
 #include "Controles.h"
 #include "Disposition.h"
 #include "LigneResultat.h"
+#include "NomsFenetres.h"
 
 using apparence::couleur;
 using apparence::police;
@@ -35,7 +36,7 @@ void compter(QLabel* l, int n) {
 }  // namespace
 
 FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme) {
-  setObjectName(QStringLiteral("frmExercice"));
+  setObjectName(nomsFenêtres::kExercice);
   setWindowTitle(QStringLiteral("Exercice"));
   setFixedSize(apparence::pixels(11850), apparence::pixels(8535));
   apparence::couleurFond(this, couleur(kFondFenêtre));
@@ -280,16 +281,16 @@ void FenêtreExercice::autreÉlève() {
   if (programme_.état.classe().isEmpty())
     programme_.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi la classe !"));
   else
-    programme_.montrer(QStringLiteral("frmEntréeChoixElève"));
+    programme_.montrer(nomsFenêtres::kChoixElève);
 }
 
 void FenêtreExercice::topBravo() {
   ++topsBravo_;
   if (topsBravo_ <= kTopsBravo) {
-    QWidget* écran = programme_.charger(QStringLiteral("frmBravo"));
+    QWidget* écran = programme_.charger(nomsFenêtres::kBravo);
     if (écran && !écran->isVisible()) écran->show();
   } else {
-    programme_.décharger(QStringLiteral("frmBravo"));
+    programme_.décharger(nomsFenêtres::kBravo);
     Timer2.arrêter();
   }
 }
@@ -297,10 +298,10 @@ void FenêtreExercice::topBravo() {
 void FenêtreExercice::topFin() {
   ++topsFin_;
   if (topsFin_ <= kTopsFin) {
-    QWidget* écran = programme_.charger(QStringLiteral("frmFin"));
+    QWidget* écran = programme_.charger(nomsFenêtres::kFin);
     if (écran && !écran->isVisible()) écran->show();
   } else {
-    programme_.décharger(QStringLiteral("frmFin"));
+    programme_.décharger(nomsFenêtres::kFin);
     Timer3.arrêter();
   }
 }
@@ -308,8 +309,8 @@ void FenêtreExercice::topFin() {
 void FenêtreExercice::arrêterÉcransDeFin() {
   Timer2.arrêter();
   Timer3.arrêter();
-  programme_.décharger(QStringLiteral("frmBravo"));
-  programme_.décharger(QStringLiteral("frmFin"));
+  programme_.décharger(nomsFenêtres::kBravo);
+  programme_.décharger(nomsFenêtres::kFin);
 }
 
 void FenêtreExercice::closeEvent(QCloseEvent* e) {

@@ -3,6 +3,7 @@
 #include "Apparence.h"
 #include "Conjugaison.h"
 #include "Controles.h"
+#include "NomsFenetres.h"
 
 using apparence::police;
 using controles::ajuster;
@@ -14,7 +15,7 @@ namespace {
 // window's tense buttons.
 QList<DescriptionPage> dessinsDesPages() {
   QList<DescriptionPage> pages;
-  pages.append({.nom = QStringLiteral("frmPrésent"),
+  pages.append({.nom = nomsFenêtres::kPagesTemps[0],
                 .numéro = 1,
                 .légende = QStringLiteral("Présent de l'indicatif"),
                 .titre = QStringLiteral("Présent de l'indicatif"),
@@ -59,7 +60,7 @@ QList<DescriptionPage> dessinsDesPages() {
                     {QStringLiteral("lblPrésent12"),
                      QStringLiteral("Ecrire les verbes du 3e groupe en ire et ivre au présent de l'indicatif.")},
                 }});
-  pages.append({.nom = QStringLiteral("frmFutur"),
+  pages.append({.nom = nomsFenêtres::kPagesTemps[1],
                 .numéro = 2,
                 .légende = QStringLiteral("Futur simple"),
                 .titre = QStringLiteral("Futur simple"),
@@ -98,7 +99,7 @@ QList<DescriptionPage> dessinsDesPages() {
                     {QStringLiteral("Label5"),
                      QStringLiteral("Ecrire les verbes du troisième groupe en tre au futur simple.")},
                 }});
-  pages.append({.nom = QStringLiteral("frmImparfait"),
+  pages.append({.nom = nomsFenêtres::kPagesTemps[2],
                 .numéro = 3,
                 .légende = QStringLiteral("Imparfait"),
                 .titre = QStringLiteral("Imparfait"),
@@ -137,7 +138,7 @@ QList<DescriptionPage> dessinsDesPages() {
                     {QStringLiteral("Label5"),
                      QStringLiteral("Ecrire les verbes du troisième groupe en tre à l'imparfait.")},
                 }});
-  pages.append({.nom = QStringLiteral("frmPasSim"),
+  pages.append({.nom = nomsFenêtres::kPagesTemps[3],
                 .numéro = 4,
                 .légende = QStringLiteral("Passé simple"),
                 .titre = QStringLiteral("Passé simple"),
@@ -167,7 +168,7 @@ QList<DescriptionPage> dessinsDesPages() {
                      QStringLiteral("Ecrire les verbes en aire, ire, oir, oire, ure au passé simple.")},
                     {QStringLiteral("lblPassSim6"), QStringLiteral("Ecrire les verbes en dre et tre au passé simple.")},
                 }});
-  pages.append({.nom = QStringLiteral("frmPasCom"),
+  pages.append({.nom = nomsFenêtres::kPagesTemps[4],
                 .numéro = 5,
                 .légende = QStringLiteral("Passé composé"),
                 .titre = QStringLiteral("Passé composé"),
@@ -202,7 +203,7 @@ QList<DescriptionPage> dessinsDesPages() {
                     {QStringLiteral("lblPassComp7"),
                      QStringLiteral("Ecrire les verbes du 3e groupe en ir au passé composé (auxiliaire être).")},
                 }});
-  pages.append({.nom = QStringLiteral("frmFutAnt"),
+  pages.append({.nom = nomsFenêtres::kPagesTemps[5],
                 .numéro = 6,
                 .légende = QStringLiteral("Futur antérieur"),
                 .titre = QStringLiteral("Futur antérieur"),
@@ -229,7 +230,7 @@ QList<DescriptionPage> dessinsDesPages() {
                     {QStringLiteral("lblPassComp3"),
                      QStringLiteral("Choisir entre le passé composé et le futur antérieur.")},
                 }});
-  pages.append({.nom = QStringLiteral("frmPluPar"),
+  pages.append({.nom = nomsFenêtres::kPagesTemps[6],
                 .numéro = 7,
                 .légende = QStringLiteral("Plus-que-parfait"),
                 .titre = QStringLiteral("Plus-que-parfait"),
@@ -256,7 +257,7 @@ QList<DescriptionPage> dessinsDesPages() {
                     {QStringLiteral("lblPassComp3"),
                      QStringLiteral("Choisir entre le passé composé et le plus-que-parfait.")},
                 }});
-  pages.append({.nom = QStringLiteral("frmPasAnt"),
+  pages.append({.nom = nomsFenêtres::kPagesTemps[7],
                 .numéro = 8,
                 .légende = QStringLiteral("Passé antérieur"),
                 .titre = QStringLiteral("Passé antérieur"),
@@ -278,7 +279,7 @@ QList<DescriptionPage> dessinsDesPages() {
                 .exercices = {
                     {QStringLiteral("lblPassComp1"), QStringLiteral("Ecrire les verbes au passé antérieur.")},
                 }});
-  pages.append({.nom = QStringLiteral("frmPrésCond"),
+  pages.append({.nom = nomsFenêtres::kPagesTemps[8],
                 .numéro = 9,
                 .légende = QStringLiteral("Conditionnel présent"),
                 .titre = QStringLiteral("Conditionnel présent"),
@@ -309,7 +310,7 @@ QList<DescriptionPage> dessinsDesPages() {
                     {QStringLiteral("Label2"),
                      QStringLiteral("Choisir entre le futur simple et le présent du conditionnel.")},
                 }});
-  pages.append({.nom = QStringLiteral("frmPrésSub"),
+  pages.append({.nom = nomsFenêtres::kPagesTemps[9],
                 .numéro = 10,
                 .légende = QStringLiteral("Présent du subjonctif"),
                 .titre = QStringLiteral("Subjonctif présent"),
@@ -340,7 +341,7 @@ QList<DescriptionPage> dessinsDesPages() {
                     {QStringLiteral("lblPrésSub5"),
                      QStringLiteral("Ecrire les verbes du 3e groupe en ir, ire, oir, oire au présent du subjonctif.")},
                 }});
-  pages.append({.nom = QStringLiteral("frmPrésImp"),
+  pages.append({.nom = nomsFenêtres::kPagesTemps[10],
                 .numéro = 11,
                 .légende = QStringLiteral("Présent de l'impératif"),
                 .titre = QStringLiteral("Impératif présent"),
@@ -475,7 +476,7 @@ void PageTemps::choisirExercice(int n) {
     programme_.services.messages.erreur(QStringLiteral("L'exercice n'a pas pu être préparé !"));
     return;
   }
-  programme_.montrer(QStringLiteral("frmExercice"));
+  programme_.montrer(nomsFenêtres::kExercice);
 }
 
 void PageTemps::voirConjugaison() {

@@ -22,9 +22,10 @@
 #include "FichierTexte.h"
 #include "GardeNom.h"
 #include "ImprimanteQt.h"
+#include "NomsFenetres.h"
 #include "Programme.h"
-#include "RapportVisionneuses.h"
 #include "Rapports.h"
+#include "RapportVisionneuses.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
 
     // The viewer: from the click on "Afficher" until the list is laid out.
     programme.exécuter(QStringLiteral("mnuLectRésultElèves"));
-    auto* v = programme.fenêtre<frmLectRésultElèves>(QStringLiteral("frmLectRésultElèves"));
+    auto* v = programme.fenêtre<frmLectRésultElèves>(nomsFenêtres::kLectRésultElèves);
     QApplication::processEvents();
     v->txtNiveau->setText(kNiveau);
     QElapsedTimer chrono;
