@@ -370,6 +370,24 @@ TEST_F(Exercice, AutreÉlèveRejoueLExerciceReçuQuoiQuÉcriveUnAutreProgramme) 
             cp1252({QStringLiteral("   3.4             10              0              100              21/12/2026"), QString()}));
 }
 
+// A run belongs to the pupil it started for and checks against the tense it
+// was handed: the class and pupil cleared meanwhile (a new class chosen in the
+// main window), or a caption changed on screen, change neither.
+TEST_F(Exercice, LaSérieGardeLÉlèveEtLeTempsQuElleAReçus) {
+  FenêtreExercice* w = ouvrir();
+  programme.état.définirClasse(QString());
+  programme.état.définirNomElève(QString());
+  w->lblNomElève->setText(QStringLiteral("Paul"));
+  w->lblTemps->setText(exercice::kTempsImpératif);
+  // Not the imperative: the capital of the typed answer does not count.
+  for (int q = 1; q <= 10; ++q) répondre(w, juste(w).toUpper());
+  EXPECT_EQ(w->lblSco->text(), QStringLiteral("100"));
+  EXPECT_EQ(octets(QStringLiteral("Julie.txt")),
+            cp1252({QStringLiteral("   3.4             10              0              100              21/12/2026"), QString()}));
+  EXPECT_FALSE(existe(QStringLiteral("Paul.txt")));
+  EXPECT_TRUE(programme.état.menuActif(ÉtatProgramme::Menu::LectRésultElève));
+}
+
 TEST_F(Exercice, AutreÉlèveSansClasseLeDitAuLieuDOuvrirLeChoixDeLÉlève) {
   programme.état.définirClasse(QString());
   FenêtreExercice* w = ouvrir();
