@@ -9,6 +9,7 @@
 #include "FenetresConjugaison.h"
 #include "FenetresExercices.h"
 #include "ImprimanteQt.h"
+#include "NomsFenetres.h"
 #include "Programme.h"
 #include "ServicesQt.h"
 
@@ -34,9 +35,9 @@ int main(int argc, char* argv[]) {
   enregistrerFenêtresApp(programme);
   enregistrerFenêtresExercices(programme);
   enregistrerFenêtresConjugaison(programme);
-  if (!programme.connaît(QStringLiteral("frmDébut"))) return 1;
-  programme.montrer(QStringLiteral("frmDébut"));
+  if (!programme.connaît(nomsFenêtres::kDébut)) return 1;
+  programme.montrer(nomsFenêtres::kDébut);
   const int code = application.exec();
-  delete programme.chargée(QStringLiteral("frmDébut"));
+  delete programme.chargée(nomsFenêtres::kDébut);
   return code;
 }

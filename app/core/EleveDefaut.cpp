@@ -2,16 +2,17 @@
 
 #include "FichierTexte.h"
 #include "GardeNom.h"
+#include "NomsFichiers.h"
 #include "Registres.h"
 
 namespace défaut {
 
-bool écrire(const ElèveDéfaut& d) { return fichier::écrireLignes(kFichierDéfaut, {d.classe, d.élève}); }
+bool écrire(const ElèveDéfaut& d) { return fichier::écrireLignes(nomsFichiers::kDéfaut, {d.classe, d.élève}); }
 
 std::optional<ElèveDéfaut> lire() {
-  if (!fichier::existe(kFichierDéfaut)) return std::nullopt;
+  if (!fichier::existe(nomsFichiers::kDéfaut)) return std::nullopt;
   // Read by line position: a line too long for the file makes it damaged.
-  const auto lignes = fichier::lireLignes(kFichierDéfaut, fichier::LigneLongue::Refusée);
+  const auto lignes = fichier::lireLignes(nomsFichiers::kDéfaut, fichier::LigneLongue::Refusée);
   if (!lignes) return std::nullopt;
   ElèveDéfaut d{lignes->value(0), lignes->value(1)};
   if (!garde::nomAcceptable(d.classe, garde::Sorte::Classe)) return std::nullopt;
@@ -19,7 +20,7 @@ std::optional<ElèveDéfaut> lire() {
   return d;
 }
 
-bool enlever() { return fichier::supprimer(kFichierDéfaut); }
+bool enlever() { return fichier::supprimer(nomsFichiers::kDéfaut); }
 
 bool listé(const ElèveDéfaut& d) {
   if (!registres::lireClasses().contains(d.classe)) return false;

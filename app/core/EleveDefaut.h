@@ -6,8 +6,6 @@
 
 namespace défaut {
 
-inline const QString kFichierDéfaut = QStringLiteral("DEFAUT.txt");
-
 struct ElèveDéfaut {
   QString classe;
   QString élève;

@@ -2,6 +2,7 @@
 
 #include "FichierTexte.h"
 #include "GardeNom.h"
+#include "NomsFichiers.h"
 #include "RapportNiveaux.h"
 #include "Registres.h"
 
@@ -9,7 +10,7 @@ namespace rapports {
 
 namespace {
 
-const QString& kClasses = registres::kFichierClasses;
+const QString& kClasses = nomsFichiers::kClasses;
 
 QString échecSuppression(const QString& nom) {
   return QStringLiteral("Le fichier ") + nom + QStringLiteral(" n'a pas pu être supprimé !");

@@ -4,6 +4,7 @@
 
 #include "Cp1252.h"
 #include "FichierTexte.h"
+#include "NomsFichiers.h"
 
 namespace recherche {
 
@@ -31,13 +32,13 @@ QString verbeNu(const QString& verbe) {
 
 QString fichierVerbesConnus(QChar initiale) {
   if (!initiale.isLetter()) return {};
-  return QStringLiteral("conjug_vb_") + initiale + QStringLiteral(".txt");
+  return nomsFichiers::listeVerbes(initiale);
 }
 
 bool estExclu(const QString& verbe) {
-  if (dansLaListe(kVerbesExclus, verbe).value_or(false)) return true;
+  if (dansLaListe(nomsFichiers::kVerbesExclus, verbe).value_or(false)) return true;
   const QString nu = verbeNu(verbe);
-  return nu != verbe && dansLaListe(kVerbesExclus, nu).value_or(false);
+  return nu != verbe && dansLaListe(nomsFichiers::kVerbesExclus, nu).value_or(false);
 }
 
 bool estConnu(const QString& verbe) {

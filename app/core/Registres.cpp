@@ -7,6 +7,7 @@
 
 #include "FichierTexte.h"
 #include "GardeNom.h"
+#include "NomsFichiers.h"
 
 namespace registres {
 
@@ -91,8 +92,8 @@ bool enregistrerAjouts(const QString& fichier, const QStringList& lus, const QSt
   return issue == fichier::Issue::Faite;
 }
 
-QStringList lireClasses() { return lireListe(kFichierClasses); }
-bool écrireClasses(const QStringList& classes) { return écrireListe(kFichierClasses, classes); }
+QStringList lireClasses() { return lireListe(nomsFichiers::kClasses); }
+bool écrireClasses(const QStringList& classes) { return écrireListe(nomsFichiers::kClasses, classes); }
 
 QStringList lireElèves(const QString& classe) { return lireListe(garde::fichierElèves(classe)); }
 bool écrireElèves(const QString& classe, const QStringList& élèves) {

@@ -9,8 +9,6 @@
 
 namespace registres {
 
-inline const QString kFichierClasses = QStringLiteral("CLASSES.txt");
-
 // The order in which the dialogs' lists sort themselves: letters compared
 // without regard to case or accents first, then character for character, so
 // that two different names never tie.

@@ -30,7 +30,7 @@ void Dialogue::dessiner(const QString& titre, int largeur, int hauteur, unsigned
 void Dialogue::démarrer() {
   if (ouvert_) return;
   ouvert_ = true;
-  programme_.verrouillerDébut();
+  programme_.état.verrouillerDébut();
   apparence::centrer(this);
   ouvrir();
 }
@@ -43,7 +43,7 @@ void Dialogue::fermer() {
 void Dialogue::libérer() {
   if (!ouvert_) return;
   ouvert_ = false;
-  programme_.libérerDébut();
+  programme_.état.libérerDébut();
 }
 
 void Dialogue::closeEvent(QCloseEvent* événement) {

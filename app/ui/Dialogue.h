@@ -1,6 +1,6 @@
 #pragma once
 // A dialog of the main window: shown modeless, it disables the main window
-// from the time it opens to the time it closes (the main window counts the
+// from the time it opens to the time it closes (the program's state counts the
 // dialogs open). Opening it again while it is open only brings it forward.
 #include <QDialog>
 

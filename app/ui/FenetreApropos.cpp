@@ -4,41 +4,35 @@
 #include <QPushButton>
 
 #include "Apparence.h"
-
-namespace {
-
-QLabel* étiquette(QWidget* parent, const QString& nom, const QString& texte, QRect place, const QFont& police,
-                  unsigned couleur) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(nom);
-  l->setGeometry(place);
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  l->setWordWrap(true);
-  l->setFont(police);
-  apparence::couleurs(l, apparence::couleur(0x00FFFFFF), apparence::couleur(couleur));
-  laisserVoirToutLeTexte(l);
-  return l;
-}
-
-}  // namespace
+#include "Controles.h"
 
 FenêtreApropos::FenêtreApropos(Programme& programme) : Dialogue(programme) {
-  using apparence::rect;
-  dessiner(QStringLiteral("A propos "), 8565, 6465, 0x00FFFFFF);
+  using controles::placer;
+  dessiner(QStringLiteral("A propos "), 8565, 6465, 0xFFFFFF);
   const QFont police = apparence::police(QStringLiteral("Times New Roman"), 14.25);
   setFont(police);
-  Label1 = étiquette(this, QStringLiteral("Label1"), QStringLiteral("TEMPIRA"), rect(1462, 240, 5655, 735),
-                     apparence::police(QStringLiteral("Times New Roman"), 36), 0x000000FF);
-  Label5 = étiquette(this, QStringLiteral("Label5"),
-                     QStringLiteral("Logiciel d'entraînement à la conjugaison des principaux verbes de la langue "
-                                    "française"),
-                     rect(1275, 1536, 6015, 615), police, 0x00000080);
-  Label6 = étiquette(this, QStringLiteral("Label6"), QStringLiteral("plusieurs niveaux de difficulté"),
-                     rect(2062, 2712, 4455, 375), police, 0x00800080);
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  Label1 = controles::étiquette(this, QStringLiteral("TEMPIRA"), apparence::police(QStringLiteral("Times New Roman"), 36),
+                                0xFFFFFF, 0x0000FF);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  placer(Label1, 1462, 240, 5655, 735);
+  Label5 = controles::étiquette(
+      this, QStringLiteral("Logiciel d'entraînement à la conjugaison des principaux verbes de la langue française"),
+      police, 0xFFFFFF, 0x000080);
+  Label5->setObjectName(QStringLiteral("Label5"));
+  placer(Label5, 1275, 1536, 6015, 615);
+  Label6 = controles::étiquette(this, QStringLiteral("plusieurs niveaux de difficulté"), police, 0xFFFFFF,
+                                0x800080);
+  Label6->setObjectName(QStringLiteral("Label6"));
+  placer(Label6, 2062, 2712, 4455, 375);
+  // The texts are centred from the top of their boxes, wrapped, and shown whole.
+  for (QLabel* l : {Label1, Label5, Label6}) {
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setWordWrap(true);
+    laisserVoirToutLeTexte(l);
+  }
+  cmdOK = controles::bouton(this, QStringLiteral("&OK"), police);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(rect(3675, 5520, 1215, 495));
-  cmdOK->setAutoDefault(false);
+  placer(cmdOK, 3675, 5520, 1215, 495);
   cmdOK->setDefault(true);
   QObject::connect(cmdOK, &QPushButton::clicked, this, [this] { fermer(); });
 }

@@ -7,9 +7,11 @@
 #include <QPushButton>
 
 #include "Apparence.h"
+#include "Controles.h"
 #include "EleveDefaut.h"
 #include "FichierTexte.h"
 #include "Legende.h"
+#include "NomsFenetres.h"
 #include "RechercheVerbe.h"
 #include "RemiseInfinitif.h"
 
@@ -20,40 +22,26 @@ const QString kTimes = QStringLiteral("Times New Roman");
 struct Temps {
   const char* étiquette;
   const char* libellé;
-  const char* page;
 };
-// cmd1 to cmd11, their labels and the pages they open.
+// The labels of cmd1 to cmd11 (button N opens page N).
 const Temps kTemps[11] = {
-    {"lblPrésent", "Présent de l'indicatif", "frmPrésent"},
-    {"lblFutSimple", "Futur simple", "frmFutur"},
-    {"lblImparfait", "Imparfait", "frmImparfait"},
-    {"lblPassimple", "Passé simple", "frmPasSim"},
-    {"lblPasComp", "Passé composé", "frmPasCom"},
-    {"lblFutAnt", "Futur antérieur", "frmFutAnt"},
-    {"lblPqp", "Plus-que-parfait", "frmPluPar"},
-    {"lblPasAnt", "Passé antérieur", "frmPasAnt"},
-    {"lblCondPrés", "Conditionnel présent", "frmPrésCond"},
-    {"lblSubjPrés", "Subjonctif présent", "frmPrésSub"},
-    {"lblImpPrés", "Impératif présent", "frmPrésImp"},
+    {"lblPrésent", "Présent de l'indicatif"},
+    {"lblFutSimple", "Futur simple"},
+    {"lblImparfait", "Imparfait"},
+    {"lblPassimple", "Passé simple"},
+    {"lblPasComp", "Passé composé"},
+    {"lblFutAnt", "Futur antérieur"},
+    {"lblPqp", "Plus-que-parfait"},
+    {"lblPasAnt", "Passé antérieur"},
+    {"lblCondPrés", "Conditionnel présent"},
+    {"lblSubjPrés", "Subjonctif présent"},
+    {"lblImpPrés", "Impératif présent"},
 };
-
-// A boxed label of the design: a caption too long for its box is drawn
-// smaller, whole.
-Légende* encadré(QWidget* parent, const QString& nom, QRect place, const QFont& police, unsigned fond) {
-  auto* l = new Légende(parent);
-  l->setObjectName(nom);
-  l->setGeometry(place);
-  l->setFrameShape(QFrame::Box);
-  l->setAlignment(Qt::AlignCenter);
-  l->setFont(police);
-  apparence::couleurFond(l, apparence::couleur(fond));
-  return l;
-}
 
 }  // namespace
 
 FenêtreDébut::FenêtreDébut(Programme& programme) : QMainWindow(nullptr), programme_(programme) {
-  setObjectName(QStringLiteral("frmDébut"));
+  setObjectName(nomsFenêtres::kDébut);
   setWindowTitle(QStringLiteral("TEMPIRA"));
   setFont(apparence::police(kTimes, 12));
   créerMenus();
@@ -62,34 +50,31 @@ FenêtreDébut::FenêtreDébut(Programme& programme) : QMainWindow(nullptr), pro
   // lowest buttons are never cut off.
   resize(apparence::pixels(11850), apparence::pixels(8220) + menuBar()->sizeHint().height());
 
-  ContrôlesDébut& d = programme_.début;
-  d.fenêtre = this;
-  d.lblClasse = lblClasse;
-  d.lblNomElève = lblNomElève;
-  d.mnuSons = menu(QStringLiteral("mnuSons"));
-  d.mnuLectRésultElève = menu(QStringLiteral("mnuLectRésultElève"));
-  d.mnuLectRésultElèves = menu(QStringLiteral("mnuLectRésultElèves"));
-  d.mnuImpRésultElèveChoisi = menu(QStringLiteral("mnuImpRésultElèveChoisi"));
-  d.mnuImpRésultatsElèves = menu(QStringLiteral("mnuImpRésultatsElèves"));
-  d.mnuSupRésultElevChoisi = menu(QStringLiteral("mnuSupRésultElevChoisi"));
-  d.mnuSuppRésultatsElèves = menu(QStringLiteral("mnuSuppRésultatsElèves"));
-  d.mnuEleveDefaut = menu(QStringLiteral("mnuEleveDefaut"));
-  d.mnuEnleverEleveDefaut = menu(QStringLiteral("mnuEnleverEleveDefaut"));
-  d.cmd = cmd;
+  menusÉtat_ = {menu(QStringLiteral("mnuLectRésultElève")), menu(QStringLiteral("mnuImpRésultElèveChoisi")),
+                menu(QStringLiteral("mnuLectRésultElèves")), menu(QStringLiteral("mnuImpRésultatsElèves")),
+                menu(QStringLiteral("mnuSupRésultElevChoisi")), menu(QStringLiteral("mnuSuppRésultatsElèves")),
+                menu(QStringLiteral("mnuEleveDefaut")), menu(QStringLiteral("mnuEnleverEleveDefaut"))};
+  suivi_ = programme_.état.suivre([this] { montrerÉtat(); });
 
   // The temporary files that a writer stopped half way (a crash, a machine
   // switched off) left in the data folder.
   fichier::nettoyerRestes(QStringLiteral("."));
   // Start-up: everything that needs a choice or a password starts disabled,
   // then the default pupil is restored.
-  d.activerLectRésultElève(false);
-  d.désactiverMenusEnseignant();
-  d.activerBoutonsTemps(false);
+  programme_.état.remettre();
   LireElèveDéfaut();
 }
 
-FenêtreDébut::~FenêtreDébut() {
-  if (programme_.début.fenêtre == this) programme_.début = ContrôlesDébut{};
+FenêtreDébut::~FenêtreDébut() { programme_.état.oublier(suivi_); }
+
+void FenêtreDébut::montrerÉtat() {
+  const ÉtatProgramme& état = programme_.état;
+  lblClasse->setText(état.classe());
+  lblNomElève->setText(état.nomElève());
+  mnuSons_->setChecked(état.sons());
+  for (int i = 0; i < ÉtatProgramme::kNbMenus; ++i) menusÉtat_[i]->setEnabled(état.menuActif(ÉtatProgramme::Menu(i)));
+  for (QPushButton* b : cmd) b->setEnabled(état.boutonsTemps());
+  setEnabled(!état.débutVerrouillé());
 }
 
 QAction* FenêtreDébut::menu(const QString& nom) const { return findChild<QAction*>(nom); }
@@ -112,9 +97,10 @@ void FenêtreDébut::créerMenus() {
 
   QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
   fichier->setObjectName(QStringLiteral("mnuFichier"));
-  QAction* sons = action(fichier, QStringLiteral("mnuSons"), QStringLiteral("&Sons"));
+  QAction* sons = mnuSons_ = action(fichier, QStringLiteral("mnuSons"), QStringLiteral("&Sons"));
   sons->setCheckable(true);
   sons->setChecked(false);
+  QObject::connect(sons, &QAction::toggled, this, [this](bool coché) { programme_.état.définirSons(coché); });
   fichier->addSeparator()->setObjectName(QStringLiteral("mnuSép1"));
   commande(action(fichier, QStringLiteral("mnuQuitter"), QStringLiteral("&Quitter")), [this] { close(); });
 
@@ -147,7 +133,7 @@ void FenêtreDébut::créerMenus() {
   QMenu* mdp = barre->addMenu(QStringLiteral("&MDP"));
   mdp->setObjectName(QStringLiteral("mnuMDP"));
   commande(action(mdp, QStringLiteral("mnuMotDePasse"), QStringLiteral("Saisie du mot de passe")),
-           [this] { programme_.montrer(QStringLiteral("frmMotDePasse")); });
+           [this] { programme_.montrer(nomsFenêtres::kMotDePasse); });
 
   QAction* conjuguer = barre->addAction(QStringLiteral("&Conjuguer"));
   conjuguer->setObjectName(QStringLiteral("mnuConjuguer"));
@@ -156,25 +142,26 @@ void FenêtreDébut::créerMenus() {
   QMenu* infos = barre->addMenu(QStringLiteral("&?"));
   infos->setObjectName(QStringLiteral("mnuInfos"));
   commande(action(infos, QStringLiteral("mnuApropos"), QStringLiteral("&A propos de Tempira")),
-           [this] { programme_.montrer(QStringLiteral("frmApropos")); });
+           [this] { programme_.montrer(nomsFenêtres::kApropos); });
 }
 
 void FenêtreDébut::créerContrôles() {
-  using apparence::couleur;
-  using apparence::rect;
+  using apparence::police;
+  using controles::placer;
   auto* centre = new QWidget(this);
   setCentralWidget(centre);
-  apparence::couleurFond(centre, couleur(0x0000C0C0));
+  apparence::couleurFond(centre, apparence::couleur(0x00C0C0));
 
-  lblTitre = encadré(centre, QStringLiteral("lblTitre"), rect(3368, 360, 5115, 885), apparence::police(kTimes, 36),
-                     0x00E0E0E0);
-  lblTitre->setText(QStringLiteral("TEMPIRA"));
-  apparence::couleurTexte(lblTitre, couleur(0x000000FF));
-  lblNomElève = encadré(centre, QStringLiteral("lblNomElève"), rect(6480, 2040, 3975, 495),
-                        apparence::police(kTimes, 18.75, true), 0x00FFC0C0);
-  apparence::couleurTexte(lblNomElève, couleur(0x00FF0000));
-  lblClasse = encadré(centre, QStringLiteral("lblClasse"), rect(7560, 2880, 1815, 495),
-                      apparence::police(kTimes, 18.75, true), 0x00C0E0FF);
+  lblTitre = controles::légendeCentrée(centre, QStringLiteral("TEMPIRA"), police(kTimes, 36), 0xE0E0E0,
+                                       0x0000FF, 3368, 360, 5115, 885);
+  lblTitre->setObjectName(QStringLiteral("lblTitre"));
+  const QFont nomClasse = police(kTimes, 18.75, true);
+  lblNomElève =
+      controles::légendeCentrée(centre, QString(), nomClasse, 0xFFC0C0, 0xFF0000, 6480, 2040, 3975, 495);
+  lblNomElève->setObjectName(QStringLiteral("lblNomElève"));
+  lblClasse = controles::légendeCentrée(centre, QString(), nomClasse, 0xC0E0FF, controles::kHérité, 7560, 2880,
+                                        1815, 495);
+  lblClasse->setObjectName(QStringLiteral("lblClasse"));
   // A name too long for its box is drawn smaller, but never so small that it
   // cannot be read: past 12 points it is cut at its end, whole in its tooltip.
   for (Légende* nom : {lblNomElève, lblClasse}) nom->couperEnDessousDe(12);
@@ -182,19 +169,16 @@ void FenêtreDébut::créerContrôles() {
   for (int i = 0; i < 11; ++i) {
     const bool gauche = i < 8;
     const int haut = gauche ? 1560 + 840 * i : 4080 + 840 * (i - 8);
-    auto* b = new QPushButton(QString::number(i + 1), centre);
+    QPushButton* b = controles::bouton(centre, QString::number(i + 1), police(kTimes, 18));
     b->setObjectName(QStringLiteral("cmd%1").arg(i + 1));
-    b->setGeometry(rect(gauche ? 840 : 6480, haut, 495, 495));
-    b->setFont(apparence::police(kTimes, 18));
+    placer(b, gauche ? 840 : 6480, haut, 495, 495);
     cmd[i] = b;
-    auto* l = new QLabel(QString::fromUtf8(kTemps[i].libellé), centre);
+    QLabel* l = controles::étiquette(centre, QString::fromUtf8(kTemps[i].libellé), police(kTimes, 18), 0xC0FFC0,
+                                     0xFF0000);
     l->setObjectName(QString::fromUtf8(kTemps[i].étiquette));
-    l->setFont(apparence::police(kTimes, 18));
-    apparence::couleurs(l, couleur(0x00C0FFC0), couleur(0x00FF0000));
-    l->move(apparence::pixels(gauche ? 1680 : 7320), apparence::pixels(haut + 45));
-    l->adjustSize();
+    controles::ajuster(l, gauche ? 1680 : 7320, haut + 45);
     lblTemps[i] = l;
-    const QString page = QString::fromUtf8(kTemps[i].page);
+    const QString page = nomsFenêtres::kPagesTemps[i];
     const bool focusSurUn = i >= 9;  // cmd10 and cmd11
     QObject::connect(b, &QPushButton::clicked, this, [this, page, focusSurUn] {
       if (focusSurUn) cmd[0]->setFocus(Qt::OtherFocusReason);
@@ -202,10 +186,9 @@ void FenêtreDébut::créerContrôles() {
     });
   }
 
-  cmdQuitter = new QPushButton(QStringLiteral("&Quitter"), centre);
+  cmdQuitter = controles::bouton(centre, QStringLiteral("&Quitter"), police(QStringLiteral("MS Sans Serif"), 18));
   cmdQuitter->setObjectName(QStringLiteral("cmdQuitter"));
-  cmdQuitter->setGeometry(rect(7500, 7200, 1935, 735));
-  cmdQuitter->setFont(apparence::police(QStringLiteral("MS Sans Serif"), 18));
+  placer(cmdQuitter, 7500, 7200, 1935, 735);
   QObject::connect(cmdQuitter, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -227,45 +210,46 @@ void FenêtreDébut::closeEvent(QCloseEvent* événement) {
 void FenêtreDébut::LireElèveDéfaut() {
   const auto d = défaut::lire();
   if (!d || !défaut::listé(*d)) return;
-  programme_.début.définirClasse(d->classe);
-  programme_.début.définirNomElève(d->élève);
-  programme_.début.activerBoutonsTemps(true);
-  programme_.début.activerLectRésultElève(true);
+  ÉtatProgramme& état = programme_.état;
+  état.définirClasse(d->classe);
+  état.définirNomElève(d->élève);
+  état.activerBoutonsTemps(true);
+  état.activerLectRésultElève(true);
 }
 
 void FenêtreDébut::choisirClasse() {
-  ContrôlesDébut& d = programme_.début;
-  d.définirClasse(QString());
-  d.définirNomElève(QString());
-  d.activerLectRésultElève(false);
-  d.activerBoutonsTemps(false);
-  programme_.montrer(QStringLiteral("frmEntréeChoixClasse"));
+  ÉtatProgramme& état = programme_.état;
+  état.définirClasse(QString());
+  état.définirNomElève(QString());
+  état.activerLectRésultElève(false);
+  état.activerBoutonsTemps(false);
+  programme_.montrer(nomsFenêtres::kChoixClasse);
 }
 
 void FenêtreDébut::choisirElève() {
-  ContrôlesDébut& d = programme_.début;
-  d.définirNomElève(QString());
-  if (d.classe().isEmpty()) {
+  ÉtatProgramme& état = programme_.état;
+  état.définirNomElève(QString());
+  if (état.classe().isEmpty()) {
     programme_.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi la classe !"));
     return;
   }
-  d.activerLectRésultElève(true);
-  d.activerBoutonsTemps(true);
-  programme_.montrer(QStringLiteral("frmEntréeChoixElève"));
+  état.activerLectRésultElève(true);
+  état.activerBoutonsTemps(true);
+  programme_.montrer(nomsFenêtres::kChoixElève);
 }
 
 void FenêtreDébut::mettreElèveDéfaut() {
-  ContrôlesDébut& d = programme_.début;
-  d.activerLectRésultElève(true);
-  d.désactiverMenusEnseignant();
-  if (!défaut::écrire({d.classe(), d.nomElève()}))
+  ÉtatProgramme& état = programme_.état;
+  état.activerLectRésultElève(true);
+  état.désactiverMenusEnseignant();
+  if (!défaut::écrire({état.classe(), état.nomElève()}))
     programme_.services.messages.erreur(QStringLiteral("L'élève par défaut n'a pas pu être enregistré !"));
 }
 
 void FenêtreDébut::enleverElèveDéfaut() {
-  ContrôlesDébut& d = programme_.début;
-  d.activerLectRésultElève(false);
-  d.désactiverMenusEnseignant();
+  ÉtatProgramme& état = programme_.état;
+  état.activerLectRésultElève(false);
+  état.désactiverMenusEnseignant();
   if (!défaut::enlever()) programme_.services.messages.erreur(défaut::kEchecEnlever);
 }
 
@@ -288,5 +272,5 @@ void FenêtreDébut::Conjuguer() {
     programme_.services.messages.erreur(QStringLiteral("Le fichier Infinitif.txt n'a pas pu être écrit !"));
     return;
   }
-  programme_.montrer(QStringLiteral("frmConjug"));
+  programme_.montrer(nomsFenêtres::kConjug);
 }

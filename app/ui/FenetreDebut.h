@@ -1,7 +1,8 @@
 #pragma once
 // frmDébut, the start-up window and the program's only permanent window: the
 // 11 tense buttons, the current class and pupil, the sound switch and the menu
-// bar from which every command of the pupil records starts. Closing it ends
+// bar from which every command of the pupil records starts. It shows the
+// program's state (ÉtatProgramme) and follows its changes. Closing it ends
 // the program and closes every other window.
 #include <QMainWindow>
 #include <array>
@@ -44,7 +45,14 @@ class FenêtreDébut : public QMainWindow {
   void choisirElève();
   void mettreElèveDéfaut();
   void enleverElèveDéfaut();
+  // The class, the pupil, the sound switch, the menus and buttons that are on
+  // and whether a dialog holds the window, as the program's state has them.
+  void montrerÉtat();
 
   Programme& programme_;
+  // The menus of ÉtatProgramme::Menu, in its order.
+  std::array<QAction*, ÉtatProgramme::kNbMenus> menusÉtat_{};
+  QAction* mnuSons_ = nullptr;
+  int suivi_ = -1;
   bool centrée_ = false;
 };

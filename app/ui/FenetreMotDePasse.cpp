@@ -6,40 +6,39 @@
 #include <QPushButton>
 
 #include "Apparence.h"
+#include "Controles.h"
 #include "MotDePasse.h"
 
 FenêtreMotDePasse::FenêtreMotDePasse(Programme& programme, QString fichierRéglages)
     : Dialogue(programme), fichierRéglages_(std::move(fichierRéglages)) {
-  using apparence::rect;
-  dessiner(QStringLiteral("Mot de passe"), 4290, 1770, 0x000080FF);
-  setFont(apparence::police(QStringLiteral("Times New Roman"), 12));
+  using controles::placer;
+  dessiner(QStringLiteral("Mot de passe"), 4290, 1770, 0x0080FF);
+  const QFont police = apparence::police(QStringLiteral("Times New Roman"), 12);
+  setFont(police);
 
-  lblMotDePasse = new QLabel(QStringLiteral("Tapez le mot de passe :"), this);
+  lblMotDePasse = controles::étiquette(this, QStringLiteral("Tapez le mot de passe :"), police, 0x80C0FF,
+                                       controles::kHérité);
   lblMotDePasse->setObjectName(QStringLiteral("lblMotDePasse"));
-  lblMotDePasse->move(apparence::pixels(360), apparence::pixels(360));
-  apparence::couleurFond(lblMotDePasse, apparence::couleur(0x0080C0FF));
-  lblMotDePasse->adjustSize();
+  controles::ajuster(lblMotDePasse, 360, 360);
 
   txtMotDePasse = new QLineEdit(this);
   txtMotDePasse->setObjectName(QStringLiteral("txtMotDePasse"));
-  txtMotDePasse->setGeometry(rect(480, 960, 2055, 405));
+  placer(txtMotDePasse, 480, 960, 2055, 405);
   txtMotDePasse->setEchoMode(QLineEdit::Password);
   // One "*" a character, whatever bullet the style would draw.
   txtMotDePasse->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
   txtMotDePasse->setToolTip(QStringLiteral("Tapez le mot de passe dans cette zone."));
 
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  cmdOK = controles::bouton(this, QStringLiteral("&OK"), police);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(rect(2760, 240, 1215, 495));
+  placer(cmdOK, 2760, 240, 1215, 495);
   cmdOK->setToolTip(QStringLiteral("Cliquez ici pour aller à la suite."));
-  cmdOK->setAutoDefault(false);
   cmdOK->setDefault(true);
 
-  cmdAnnuler = new QPushButton(QStringLiteral("&Annuler"), this);
+  cmdAnnuler = controles::bouton(this, QStringLiteral("&Annuler"), police);
   cmdAnnuler->setObjectName(QStringLiteral("cmdAnnuler"));
-  cmdAnnuler->setGeometry(rect(2760, 960, 1215, 495));
+  placer(cmdAnnuler, 2760, 960, 1215, 495);
   cmdAnnuler->setToolTip(QStringLiteral("Cliquez ici pour annuler."));
-  cmdAnnuler->setAutoDefault(false);
 
   QObject::connect(cmdOK, &QPushButton::clicked, this, [this] { ok(); });
   QObject::connect(cmdAnnuler, &QPushButton::clicked, this, [this] { annuler(); });
@@ -57,7 +56,6 @@ void FenêtreMotDePasse::ok() {
   libérer();
   MDP = txtMotDePasse->text();
   txtMotDePasse->clear();
-  ContrôlesDébut& d = programme_.début;
   using motdepasse::Vérification;
   const Vérification v = motdepasse::vérifier(MDP, fichierRéglages_);
   if (v == Vérification::Faux) {
@@ -73,25 +71,16 @@ void FenêtreMotDePasse::ok() {
                                     "peut pas être vérifié tant que ce fichier n'est pas rétabli.");
     programme_.services.messages.erreur(texte.arg(QFileInfo(fichierRéglages_).fileName()));
   } else {
-    const bool élève = !d.nomElève().isEmpty();
-    const bool classe = !d.classe().isEmpty();
-    for (QAction* a : {d.mnuSupRésultElevChoisi, d.mnuImpRésultElèveChoisi})
-      if (a) a->setEnabled(élève);
-    for (QAction* a : {d.mnuLectRésultElèves, d.mnuImpRésultatsElèves, d.mnuSuppRésultatsElèves, d.mnuEleveDefaut,
-                       d.mnuEnleverEleveDefaut})
-      if (a) a->setEnabled(classe);
+    programme_.état.déverrouillerMenusEnseignant();
   }
   fermer();
-  if (d.fenêtre) {
-    d.fenêtre->raise();
-    d.fenêtre->activateWindow();
-  }
+  programme_.ramenerPrincipale();
 }
 
 void FenêtreMotDePasse::annuler() {
   libérer();
   MDP.clear();
   txtMotDePasse->clear();
-  programme_.début.désactiverMenusEnseignant();
+  programme_.état.désactiverMenusEnseignant();
   fermer();
 }

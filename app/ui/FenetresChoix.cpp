@@ -7,9 +7,12 @@
 
 #include "Apparence.h"
 #include "ComboSimple.h"
+#include "Controles.h"
 #include "FichierTexte.h"
 #include "GardeNom.h"
 #include "Legende.h"
+#include "NomsFenetres.h"
+#include "NomsFichiers.h"
 #include "Registres.h"
 
 namespace {
@@ -17,50 +20,44 @@ namespace {
 const QString kTimes = QStringLiteral("Times New Roman");
 
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, QRect place) {
-  auto* b = new QPushButton(texte, parent);
+  QPushButton* b = controles::bouton(parent, texte, apparence::police(kTimes, 12));
   b->setObjectName(nom);
-  b->setGeometry(place);
-  b->setFont(apparence::police(kTimes, 12));
-  b->setAutoDefault(false);
+  controles::placer(b, place);
   return b;
 }
 
 // An instruction keeps its design box: when its lines do not fit there, they
 // are drawn smaller, whole, and never run under the list or the buttons.
-Légende* consigne(QWidget* parent, const QString& nom, const QString& texte, QRect place, unsigned couleur,
+Légende* consigne(QWidget* parent, const QString& nom, const QString& texte, QRect place, int couleur,
                   bool centré) {
-  auto* l = new Légende(parent, texte);
+  Légende* l = controles::légende(parent, texte, apparence::police(kTimes, 12, true), 0xC0FFC0, couleur);
   l->setObjectName(nom);
-  l->setGeometry(place);
   l->setWordWrap(true);
   l->setAlignment((centré ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-  l->setFont(apparence::police(kTimes, 12, true));
-  apparence::couleurs(l, apparence::couleur(0x00C0FFC0), apparence::couleur(couleur));
+  controles::placer(l, place);
   return l;
 }
 
 }  // namespace
 
 DialogueChoix::DialogueChoix(Programme& programme, Dessin dessin) : Dialogue(programme), dessin_(std::move(dessin)) {
-  using apparence::rect;
-  const auto place = [](QRect twips) { return rect(twips.x(), twips.y(), twips.width(), twips.height()); };
   dessiner(dessin_.titre, 6210, 4095, dessin_.fond);
   Combo1 = new ComboSimple(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setFont(apparence::police(kTimes, 12));
-  Combo1->setGeometry(place(dessin_.combo));
+  controles::placer(Combo1, dessin_.combo);
   Combo1->setToolTip(dessin_.bulleCombo);
-  cmdNouveau = bouton(this, dessin_.nomNouveau, dessin_.texteNouveau, place(dessin_.nouveau));
+  cmdNouveau = bouton(this, dessin_.nomNouveau, dessin_.texteNouveau, dessin_.nouveau);
   cmdNouveau->setToolTip(QStringLiteral("Clique ici pour effacer la case d'à côté."));
   cmdNouveau->setDefault(true);
-  cmdAjouter = bouton(this, QStringLiteral("cmdAjouter"), QStringLiteral("&Ajouter"), place(dessin_.ajouter));
+  cmdAjouter = bouton(this, QStringLiteral("cmdAjouter"), QStringLiteral("&Ajouter"), dessin_.ajouter);
   cmdAjouter->setToolTip(dessin_.bulleAjouter);
-  cmdOK = bouton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), place(dessin_.ok));
+  cmdOK = bouton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), dessin_.ok);
   cmdOK->setToolTip(QStringLiteral("Clique ici pour retourner au jeu."));
-  Label1 = consigne(this, QStringLiteral("Label1"), dessin_.consigne1, place(dessin_.label1), 0x00800080, true);
-  Label3 = consigne(this, QStringLiteral("Label3"), dessin_.consigne3, place(dessin_.label3), 0x00800080, false);
-  Label4 = consigne(this, QStringLiteral("Label4"), QStringLiteral("Cliquez enfin sur OK."), place(dessin_.label4),
-                    0x000000C0, true);
+  Label1 = consigne(this, QStringLiteral("Label1"), dessin_.consigne1, dessin_.label1, 0x800080, true);
+  Label3 = consigne(this, QStringLiteral("Label3"), dessin_.consigne3, dessin_.label3, 0x800080, false);
+  Label4 = consigne(this, QStringLiteral("Label4"), QStringLiteral("Cliquez enfin sur OK."), dessin_.label4,
+                    0x0000C0, true);
   QObject::connect(cmdNouveau, &QPushButton::clicked, this, [this] { nouveau(); });
   QObject::connect(cmdAjouter, &QPushButton::clicked, this, [this] { ajouter(); });
   QObject::connect(cmdOK, &QPushButton::clicked, this, [this] { ok(); });
@@ -131,7 +128,7 @@ FenêtreChoixClasse::FenêtreChoixClasse(Programme& programme)
     : DialogueChoix(
           programme,
           {.titre = QStringLiteral("Entrée et choix de la classe"),
-           .fond = 0x0000FF00,
+           .fond = 0x00FF00,
            .combo = {2280, 1320, 1215, 2175},
            .bulleCombo = {},
            .nomNouveau = QStringLiteral("cmdNouvelle"),
@@ -156,24 +153,24 @@ FenêtreChoixClasse::FenêtreChoixClasse(Programme& programme)
            .listeNonEnregistrée = QStringLiteral("La liste des classes n'a pas pu être enregistrée !")}) {}
 
 void FenêtreChoixClasse::ouvrir() {
-  if (auto* élèves = dynamic_cast<Dialogue*>(programme_.chargée(QStringLiteral("frmEntréeChoixElève"))))
+  if (auto* élèves = dynamic_cast<Dialogue*>(programme_.chargée(nomsFenêtres::kChoixElève)))
     if (élèves->ouvert()) élèves->fermer();
   DialogueChoix::ouvrir();
 }
 
-QString FenêtreChoixClasse::fichierListe() const { return registres::kFichierClasses; }
+QString FenêtreChoixClasse::fichierListe() const { return nomsFichiers::kClasses; }
 garde::Sorte FenêtreChoixClasse::sorte() const { return garde::Sorte::Classe; }
 
 void FenêtreChoixClasse::choisi(const QString& nom) {
   classe_ = nom;
-  programme_.début.définirClasse(classe_);
+  programme_.état.définirClasse(classe_);
 }
 
 FenêtreChoixElève::FenêtreChoixElève(Programme& programme)
     : DialogueChoix(
           programme,
           {.titre = QStringLiteral("Entrée et choix des élèves"),
-           .fond = 0x00C0FFC0,
+           .fond = 0xC0FFC0,
            .combo = {1800, 1320, 2535, 2175},
            .bulleCombo = QStringLiteral("Tape ton nom à côté de Nouveau ou clique dans la liste."),
            .nomNouveau = QStringLiteral("cmdNouveau"),
@@ -197,7 +194,7 @@ FenêtreChoixElève::FenêtreChoixElève(Programme& programme)
            .listeNonEnregistrée = QStringLiteral("La liste des élèves n'a pas pu être enregistrée !")}) {}
 
 void FenêtreChoixElève::ouvrir() {
-  classe_ = programme_.début.classe();
+  classe_ = programme_.état.classe();
   setWindowTitle(QStringLiteral("Entrée et choix des élèves     ") + classe_);
   DialogueChoix::ouvrir();
 }
@@ -207,9 +204,9 @@ garde::Sorte FenêtreChoixElève::sorte() const { return garde::Sorte::Elève; }
 
 void FenêtreChoixElève::choisi(const QString& nom) {
   nomElève_ = nom;
-  programme_.début.définirNomElève(nomElève_);
+  programme_.état.définirNomElève(nomElève_);
   for (QWidget* w : programme_.fenêtresChargées())
     if (auto* r = dynamic_cast<ReçoitElève*>(w)) r->recevoirElève(nomElève_);
   const QString résultats = garde::fichierRésultats(nomElève_);
-  programme_.début.activerLectRésultElève(!résultats.isEmpty() && fichier::existe(résultats));
+  programme_.état.activerLectRésultElève(!résultats.isEmpty() && fichier::existe(résultats));
 }

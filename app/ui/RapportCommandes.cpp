@@ -30,19 +30,19 @@ void terminer(Programme& programme) {
 }
 
 // The eight result and default-pupil menus.
-void désactiverMenusRésultats(ContrôlesDébut& début) {
-  début.désactiverMenusEnseignant();
-  début.activerLectRésultElève(false);
+void désactiverMenusRésultats(ÉtatProgramme& état) {
+  état.désactiverMenusEnseignant();
+  état.activerLectRésultElève(false);
 }
 
 }  // namespace
 
 void imprimerRésultatsElèveChoisi(Programme& programme) {
-  ContrôlesDébut& début = programme.début;
+  ÉtatProgramme& état = programme.état;
   IImprimante& imprimante = programme.services.imprimante;
-  début.désactiverMenusEnseignant();
+  état.désactiverMenusEnseignant();
   avisImprimante(programme);
-  const QString ElèveChoisi = début.nomElève();
+  const QString ElèveChoisi = état.nomElève();
   if (ElèveChoisi.isEmpty()) return;
   const auto lignes = résultatsElève(ElèveChoisi);
   if (!lignes) return;
@@ -60,9 +60,9 @@ void imprimerRésultatsElèveChoisi(Programme& programme) {
 }
 
 void imprimerRésultatsElèves(Programme& programme) {
-  ContrôlesDébut& début = programme.début;
+  ÉtatProgramme& état = programme.état;
   IImprimante& imprimante = programme.services.imprimante;
-  début.désactiverMenusEnseignant();
+  état.désactiverMenusEnseignant();
   avisImprimante(programme);
 
   // The prompt comes back until the answer's value is from 1 to 13; the typed
@@ -76,7 +76,7 @@ void imprimerRésultatsElèves(Programme& programme) {
     niveau = *réponse;
   } while (!niveauAcceptable(niveau));
 
-  const QString classe = début.classe();
+  const QString classe = état.classe();
   if (classe.isEmpty()) {
     programme.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi le nom de la classe !"));
     return;
@@ -116,20 +116,20 @@ void imprimerRésultatsElèves(Programme& programme) {
 }
 
 void supprimerRésultatsElèveChoisi(Programme& programme) {
-  ContrôlesDébut& début = programme.début;
-  désactiverMenusRésultats(début);
-  const QString élève = début.nomElève();
+  ÉtatProgramme& état = programme.état;
+  désactiverMenusRésultats(état);
+  const QString élève = état.nomElève();
   if (élève.isEmpty()) return;
-  const QString ClasseChoisie = début.classe();
+  const QString ClasseChoisie = état.classe();
   if (!programme.services.messages.confirmer(confirmationSuppressionElève(ClasseChoisie, élève))) return;
   const BilanSuppression bilan = supprimerRésultatsElève(ClasseChoisie, élève);
   // The captions follow what was done: the class goes with its last pupil,
   // the pupil once off the class's list; so does a default naming them.
   bool défautSuivi = true;
-  if (bilan.listeSupprimée) début.définirClasse(QString());
+  if (bilan.listeSupprimée) état.définirClasse(QString());
   if (bilan.erreur.isEmpty() || bilan.listeSupprimée) {
-    début.définirNomElève(QString());
-    début.activerBoutonsTemps(false);
+    état.définirNomElève(QString());
+    état.activerBoutonsTemps(false);
     défautSuivi = bilan.listeSupprimée ? défaut::enleverSiClasse(ClasseChoisie)
                                        : défaut::enleverSiElève(ClasseChoisie, élève);
   }
@@ -138,21 +138,21 @@ void supprimerRésultatsElèveChoisi(Programme& programme) {
 }
 
 void supprimerRésultatsElèves(Programme& programme) {
-  ContrôlesDébut& début = programme.début;
-  désactiverMenusRésultats(début);
-  if (début.classe().isEmpty()) {
+  ÉtatProgramme& état = programme.état;
+  désactiverMenusRésultats(état);
+  if (état.classe().isEmpty()) {
     programme.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi la classe !"));
     return;
   }
-  if (!programme.services.messages.confirmer(confirmationSuppressionClasse(début.classe()))) return;
-  début.définirNomElève(QString());
-  const QString ClasseChoisie = début.classe();
+  if (!programme.services.messages.confirmer(confirmationSuppressionClasse(état.classe()))) return;
+  état.définirNomElève(QString());
+  const QString ClasseChoisie = état.classe();
   const BilanSuppression bilan = supprimerRésultatsClasse(ClasseChoisie);
   // With the pupil gone, no exercise can start.
-  début.activerBoutonsTemps(false);
+  état.activerBoutonsTemps(false);
   // The class goes with its list, and so does a default in it.
   const bool défautSuivi = !bilan.listeSupprimée || défaut::enleverSiClasse(ClasseChoisie);
-  if (bilan.listeSupprimée) début.définirClasse(QString());
+  if (bilan.listeSupprimée) état.définirClasse(QString());
   if (!bilan.erreur.isEmpty()) programme.services.messages.erreur(bilan.erreur);
   if (!défautSuivi) programme.services.messages.erreur(défaut::kEchecEnlever);
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "Apparence.h"
+#include "Controles.h"
 #include "RapportFichiers.h"
 
 using apparence::couleur;
@@ -25,12 +26,10 @@ constexpr Qt::WindowFlags kSansCase =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 QLabel* étiquetteColonne(QWidget* parent, const QString& texte, QRect place) {
-  auto* l = new QLabel(texte, parent);
+  QLabel* l = controles::étiquette(parent, texte, police(kTimes, 12, true), controles::kHérité, 0xFF0000);
   l->setGeometry(place);
   l->setAlignment(Qt::AlignCenter);
   l->setWordWrap(true);
-  l->setFont(police(kTimes, 12, true));
-  apparence::couleurTexte(l, couleur(0xFF0000));
   return l;
 }
 
@@ -44,11 +43,9 @@ void couleursSystème(QWidget* w) {
 }
 
 QPushButton* bouton(QWidget* parent, const QString& texte, QRect place, double points) {
-  auto* b = new QPushButton(texte, parent);
+  QPushButton* b = controles::bouton(parent, texte, police(kTimes, points));
   couleursSystème(b);
   b->setGeometry(place);
-  b->setFont(police(kTimes, points));
-  b->setAutoDefault(false);
   return b;
 }
 
@@ -86,10 +83,10 @@ frmLecRésElCh::frmLecRésElCh(Programme& programme) : QDialog(nullptr, kSansCas
 void frmLecRésElCh::démarrer() {
   if (!ouvert_) {
     ouvert_ = true;
-    programme_.verrouillerDébut();
+    programme_.état.verrouillerDébut();
   }
-  Elève = programme_.début.nomElève();
-  NomClasse = programme_.début.classe();
+  Elève = programme_.état.nomElève();
+  NomClasse = programme_.état.classe();
   setWindowTitle(QStringLiteral("Résultats de ") + Elève + QStringLiteral("     ") + NomClasse);
   txtRésultats->clear();
   if (const auto lignes = rapports::résultatsElève(Elève)) {
@@ -102,7 +99,7 @@ void frmLecRésElCh::démarrer() {
 void frmLecRésElCh::fermer() {
   if (ouvert_) {
     ouvert_ = false;
-    programme_.libérerDébut();
+    programme_.état.libérerDébut();
   }
   hide();
 }
@@ -111,9 +108,9 @@ void frmLecRésElCh::reject() { cmdFermer->click(); }
 
 void frmLecRésElCh::closeEvent(QCloseEvent* évènement) {
   // No close box: only "Fermer" closes the viewer; the program's own close
-  // (when it ends) just closes it.
+  // (when it ends) goes through reject(), which presses "Fermer".
   if (évènement->spontaneous()) évènement->ignore();
-  else QWidget::closeEvent(évènement);
+  else QDialog::closeEvent(évènement);
 }
 
 // A level's results for the whole class.
@@ -125,10 +122,9 @@ frmLectRésultElèves::frmLectRésultElèves(Programme& programme)
   apparence::couleurFond(this, couleur(0x00C000));
   setFont(police(kTimes, 12));
 
-  lblNiveau = new QLabel(QStringLiteral("Tapez le niveau (Ex : 1.4) :"), this);
+  lblNiveau = controles::étiquette(this, QStringLiteral("Tapez le niveau (Ex : 1.4) :"), police(kTimes, 12, true),
+                                   0xC0FFFF, controles::kHérité);
   lblNiveau->setGeometry(apparence::rect(3960, 690, 2775, 375));
-  lblNiveau->setFont(police(kTimes, 12, true));
-  apparence::couleurFond(lblNiveau, couleur(0xC0FFFF));
 
   txtNiveau = new QLineEdit(this);
   couleursSystème(txtNiveau);
@@ -167,10 +163,10 @@ frmLectRésultElèves::frmLectRésultElèves(Programme& programme)
 }
 
 void frmLectRésultElèves::démarrer() {
-  programme_.début.désactiverMenusEnseignant();
+  programme_.état.désactiverMenusEnseignant();
   if (!ouvert_) {
     ouvert_ = true;
-    programme_.verrouillerDébut();
+    programme_.état.verrouillerDébut();
     vider();
     txtNiveau->clear();
   }
@@ -178,7 +174,7 @@ void frmLectRésultElèves::démarrer() {
 }
 
 void frmLectRésultElèves::afficher() {
-  const QStringList nouvelles = rapports::rangéesNiveau(programme_.début.classe(), txtNiveau->text());
+  const QStringList nouvelles = rapports::rangéesNiveau(programme_.état.classe(), txtNiveau->text());
   lstRésultElèves->addItems(nouvelles);
   // The list gives every row the size of its last one: that row takes the
   // width of the widest, so that each row can be scrolled to and seen whole.
@@ -217,7 +213,7 @@ QStringList frmLectRésultElèves::rangées() const {
 void frmLectRésultElèves::fermer() {
   if (ouvert_) {
     ouvert_ = false;
-    programme_.libérerDébut();
+    programme_.état.libérerDébut();
   }
   hide();
 }
@@ -226,5 +222,5 @@ void frmLectRésultElèves::reject() { cmdFermer->click(); }
 
 void frmLectRésultElèves::closeEvent(QCloseEvent* évènement) {
   if (évènement->spontaneous()) évènement->ignore();
-  else QWidget::closeEvent(évènement);
+  else QDialog::closeEvent(évènement);
 }

@@ -1,20 +1,21 @@
 #include "Rapports.h"
 
+#include "NomsFenetres.h"
 #include "Programme.h"
 #include "RapportCommandes.h"
 #include "RapportVisionneuses.h"
 
 void enregistrerRapports(Programme& programme) {
-  programme.enregistrer(QStringLiteral("frmLecRésElCh"),
+  programme.enregistrer(nomsFenêtres::kLecRésElCh,
                         [](Programme& p) -> QWidget* { return new frmLecRésElCh(p); });
-  programme.enregistrer(QStringLiteral("frmLectRésultElèves"),
+  programme.enregistrer(nomsFenêtres::kLectRésultElèves,
                         [](Programme& p) -> QWidget* { return new frmLectRésultElèves(p); });
 
   Programme* p = &programme;
   programme.enregistrerCommande(QStringLiteral("mnuLectRésultElève"),
-                                [p] { p->montrer(QStringLiteral("frmLecRésElCh")); });
+                                [p] { p->montrer(nomsFenêtres::kLecRésElCh); });
   programme.enregistrerCommande(QStringLiteral("mnuLectRésultElèves"),
-                                [p] { p->montrer(QStringLiteral("frmLectRésultElèves")); });
+                                [p] { p->montrer(nomsFenêtres::kLectRésultElèves); });
   programme.enregistrerCommande(QStringLiteral("mnuImpRésultElèveChoisi"),
                                 [p] { rapports::imprimerRésultatsElèveChoisi(*p); });
   programme.enregistrerCommande(QStringLiteral("mnuImpRésultatsElèves"),

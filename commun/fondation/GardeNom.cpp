@@ -4,22 +4,20 @@
 #include <QStringList>
 
 #include "Cp1252.h"
+#include "NomsFichiers.h"
 
 namespace garde {
 
 namespace {
 
-const QString kPréfixeElèves = QStringLiteral("ELEVES");
-const QString kExtension = QStringLiteral(".txt");
+using namespace nomsFichiers;
 
+// The program's own files and lists, whatever the case of their letters.
 bool fichierDuProgramme(const QString& fichier) {
   const QString f = fichier.toLower();
-  static const QStringList exacts = {
-      QStringLiteral("classes.txt"), QStringLiteral("defaut.txt"),
-      QStringLiteral("fichexercice.txt"), QStringLiteral("infinitif.txt"),
-      QStringLiteral("verbes_non_conj.txt"), kFichierRéglages.toLower()};
-  if (exacts.contains(f)) return true;
-  return f.startsWith(QStringLiteral("conjug_vb_")) || f.startsWith(kPréfixeElèves.toLower());
+  for (const QString& nom : {kClasses, kDéfaut, kFichExercice, kInfinitif, kVerbesExclus, kRéglages})
+    if (f == nom.toLower()) return true;
+  return f.startsWith(kPréfixeVerbes.toLower()) || f.startsWith(kPréfixeElèves.toLower());
 }
 
 }  // namespace

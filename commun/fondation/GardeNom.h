@@ -6,9 +6,6 @@
 
 namespace garde {
 
-// Name of the settings file that keeps the teacher password's hash.
-inline const QString kFichierRéglages = QStringLiteral("REGLAGES.txt");
-
 // The longest file name, in bytes as the file system encodes it.
 inline constexpr qsizetype kOctetsNomFichierMax = 255;
 

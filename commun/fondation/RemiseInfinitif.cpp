@@ -1,9 +1,10 @@
 #include "RemiseInfinitif.h"
 
 #include "FichierTexte.h"
+#include "NomsFichiers.h"
 
 namespace remise {
 
-bool écrireInfinitif(const QString& infinitif) { return fichier::écrireLignes(kFichierInfinitif, {infinitif}); }
+bool écrireInfinitif(const QString& infinitif) { return fichier::écrireLignes(nomsFichiers::kInfinitif, {infinitif}); }
 
 }  // namespace remise

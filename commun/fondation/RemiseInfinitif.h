@@ -5,8 +5,6 @@
 
 namespace remise {
 
-inline const QString kFichierInfinitif = QStringLiteral("Infinitif.txt");
-
 // Writes the infinitive as the one line of the file; false when it cannot be
 // written (a character Windows-1252 cannot hold, a folder that cannot be
 // written), the old file then kept.

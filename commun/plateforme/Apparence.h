@@ -16,7 +16,7 @@ inline QRect rect(int gauche, int haut, int largeur, int hauteur) {
   return QRect(pixels(gauche), pixels(haut), pixels(largeur), pixels(hauteur));
 }
 
-// &H00BBGGRR& as the number 0x00BBGGRR.
+// &H00BBGGRR& as the number 0xBBGGRR, the notation of every window.
 inline QColor couleur(unsigned bbggrr) {
   return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
 }

@@ -1,14 +1,11 @@
 #include "Programme.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QWindow>
 
 #include "Apparence.h"
-#include "Legende.h"
+#include "NomsFenetres.h"
 
 namespace {
 
@@ -36,42 +33,6 @@ class RetourÀLOuvreur : public QObject {
 };
 
 }  // namespace
-
-QString ContrôlesDébut::classe() const { return lblClasse ? lblClasse->text() : QString(); }
-QString ContrôlesDébut::nomElève() const { return lblNomElève ? lblNomElève->text() : QString(); }
-
-void ContrôlesDébut::définirClasse(const QString& classe) {
-  if (lblClasse) écrireLégende(lblClasse, classe);
-}
-
-void ContrôlesDébut::définirNomElève(const QString& nom) {
-  if (lblNomElève) écrireLégende(lblNomElève, nom);
-  if (nom.isEmpty()) {
-    if (mnuImpRésultElèveChoisi) mnuImpRésultElèveChoisi->setEnabled(false);
-    if (mnuSupRésultElevChoisi) mnuSupRésultElevChoisi->setEnabled(false);
-  }
-}
-
-bool ContrôlesDébut::sons() const { return mnuSons && mnuSons->isChecked(); }
-
-void ContrôlesDébut::activerBoutonsTemps(bool actif) {
-  for (QPushButton* b : cmd)
-    if (b) b->setEnabled(actif);
-}
-
-void ContrôlesDébut::activerLectRésultElève(bool actif) {
-  if (mnuLectRésultElève) mnuLectRésultElève->setEnabled(actif);
-}
-
-std::array<QAction*, 7> ContrôlesDébut::menusEnseignant() const {
-  return {mnuLectRésultElèves, mnuImpRésultElèveChoisi, mnuImpRésultatsElèves, mnuSupRésultElevChoisi,
-          mnuSuppRésultatsElèves, mnuEleveDefaut, mnuEnleverEleveDefaut};
-}
-
-void ContrôlesDébut::désactiverMenusEnseignant() {
-  for (QAction* a : menusEnseignant())
-    if (a) a->setEnabled(false);
-}
 
 Programme::~Programme() { fermerTout(); }
 
@@ -107,7 +68,7 @@ void Programme::montrer(const QString& nom) {
 }
 
 void Programme::rattacher(QWidget* dialogue, QWidget* ouvreur) {
-  if (!ouvreur || ouvreur == dialogue) ouvreur = début.fenêtre;
+  if (!ouvreur || ouvreur == dialogue) ouvreur = principale();
   if (!ouvreur || ouvreur == dialogue) return;
   ouvreur = ouvreur->window();
   dialogue->winId();
@@ -127,20 +88,26 @@ void Programme::décharger(const QString& nom) {
   delete w.data();
 }
 
+QWidget* Programme::principale() const { return chargée(nomsFenêtres::kDébut); }
+
+void Programme::ramenerPrincipale() {
+  if (QWidget* w = principale()) {
+    w->raise();
+    w->activateWindow();
+  }
+}
+
 QList<QWidget*> Programme::fenêtresChargées() const {
   QList<QWidget*> liste;
-  for (const auto& w : fenêtres_)
-    if (w && w.data() != début.fenêtre) liste.append(w.data());
+  for (auto it = fenêtres_.begin(); it != fenêtres_.end(); ++it)
+    if (*it && it.key() != nomsFenêtres::kDébut) liste.append(it->data());
   return liste;
 }
 
 void Programme::fermerTout() {
   const QStringList noms = fenêtres_.keys();
-  for (const QString& nom : noms) {
-    QWidget* w = chargée(nom);
-    if (w && w == début.fenêtre) continue;
-    décharger(nom);
-  }
+  for (const QString& nom : noms)
+    if (nom != nomsFenêtres::kDébut) décharger(nom);
 }
 
 void Programme::enregistrerCommande(const QString& nom, std::function<void()> commande) {
@@ -153,14 +120,4 @@ bool Programme::exécuter(const QString& nom) {
   auto commande = *it;  // a copy: the command may register others
   commande();
   return true;
-}
-
-void Programme::verrouillerDébut() {
-  ++verrous_;
-  if (début.fenêtre) début.fenêtre->setEnabled(false);
-}
-
-void Programme::libérerDébut() {
-  if (verrous_ > 0) --verrous_;
-  if (verrous_ == 0 && début.fenêtre) début.fenêtre->setEnabled(true);
 }

@@ -4,56 +4,46 @@
 #include <QTimer>
 
 #include "Apparence.h"
+#include "Controles.h"
 #include "FichierTexte.h"
 #include "Legende.h"
-#include "RemiseInfinitif.h"
+#include "NomsFenetres.h"
+#include "NomsFichiers.h"
 #include "RenduBoite.h"
 
 namespace {
 
 const QString kTimes = QStringLiteral("Times New Roman");
 
-Légende* étiquette(QWidget* parent, const char* nom, const QString& texte, QRect place, const QFont& police,
-                   unsigned fond, unsigned couleurTexte, bool cadre) {
-  // A long typed infinitive is drawn whole in a smaller size, never cut.
-  auto* l = new Légende(parent, texte);
-  l->setObjectName(QString::fromUtf8(nom));
-  l->setGeometry(place);
-  l->setAlignment(Qt::AlignCenter);
-  // A caption is shown as it stands: a typed "<b>" is two letters, not markup.
-  l->setTextFormat(Qt::PlainText);
-  l->setFont(police);
-  apparence::couleurs(l, apparence::couleur(fond), apparence::couleur(couleurTexte));
-  if (cadre) l->setFrameStyle(QFrame::Box | QFrame::Plain);
-  return l;
-}
-
 }  // namespace
 
 FenêtreConjug::FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjugaison> état)
     : QWidget(nullptr), programme_(programme), état_(std::move(état)) {
-  using apparence::rect;
-  setObjectName(QStringLiteral("frmConjug"));
+  setObjectName(nomsFenêtres::kConjug);
   setWindowTitle(QStringLiteral("Table de conjugaison"));
   setFixedSize(apparence::pixels(11850), apparence::pixels(8535));
   setFont(apparence::police(kTimes, 12));
-  apparence::couleurFond(this, apparence::couleur(0x00C0C000));
+  apparence::couleurFond(this, apparence::couleur(0xC0C000));
 
+  // A long typed infinitive is drawn whole in a smaller size, never cut; a
+  // typed "<b>" is two letters, not markup.
+  using controles::légendeCentrée;
   const QFont titre = apparence::police(kTimes, 18, true);
   const QFont moyen = apparence::police(kTimes, 12.75, true);
-  lblVpron = étiquette(this, "lblVpron", QString(), rect(240, 240, 2535, 495), titre, 0x00FFFFC0, 0x000000FF, true);
-  Label1 = étiquette(this, "Label1", QStringLiteral("se conjugue comme"), rect(2880, 300, 2295, 375), moyen,
-                     0x00E0E0E0, 0x00000000, true);
-  lblVerbe = étiquette(this, "lblVerbe", QString(), rect(4080, 240, 1095, 495), titre, 0x00C0FFFF, 0x00000000, true);
-  lblInfinitif =
-      étiquette(this, "lblInfinitif", QString(), rect(5250, 240, 2790, 495), titre, 0x00FFFFFF, 0x00FF0000, true);
-  Label2 = étiquette(this, "Label2", QStringLiteral("Conjuguer"), rect(8400, 300, 1335, 375), moyen, 0x00C0C0FF,
-                     0x00800080, true);
-  cmdVerbe = new QPushButton(this);
+  lblVpron = légendeCentrée(this, QString(), titre, 0xFFFFC0, 0x0000FF, 240, 240, 2535, 495);
+  lblVpron->setObjectName(QStringLiteral("lblVpron"));
+  Label1 = légendeCentrée(this, QStringLiteral("se conjugue comme"), moyen, 0xE0E0E0, 0x000000, 2880, 300, 2295,
+                          375);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  lblVerbe = légendeCentrée(this, QString(), titre, 0xC0FFFF, 0x000000, 4080, 240, 1095, 495);
+  lblVerbe->setObjectName(QStringLiteral("lblVerbe"));
+  lblInfinitif = légendeCentrée(this, QString(), titre, 0xFFFFFF, 0xFF0000, 5250, 240, 2790, 495);
+  lblInfinitif->setObjectName(QStringLiteral("lblInfinitif"));
+  Label2 = légendeCentrée(this, QStringLiteral("Conjuguer"), moyen, 0xC0C0FF, 0x800080, 8400, 300, 1335, 375);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  cmdVerbe = controles::bouton(this, QString(), apparence::police(kTimes, 15.75));
   cmdVerbe->setObjectName(QStringLiteral("cmdVerbe"));
-  cmdVerbe->setGeometry(rect(9720, 240, 1935, 495));
-  cmdVerbe->setFont(apparence::police(kTimes, 15.75));
-  cmdVerbe->setAutoDefault(false);
+  controles::placer(cmdVerbe, 9720, 240, 1935, 495);
 
   static const char* const noms[11] = {"lblPrésentInd", "lblFutSimple", "lblImparfait", "lblPassimple",
                                        "lblPasséComp", "lblFutAnt", "lblPlusqueParf", "lblPasséAnt",
@@ -66,20 +56,18 @@ FenêtreConjug::FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjug
   const QFont policeÉtiquette = apparence::police(kTimes, 14.25);
   for (int i = 0; i < 11; ++i) {
     const int rang = i / 4, colonne = i % 4;
-    étiquettes[i] = étiquette(this, noms[i], QString::fromUtf8(titres[i]),
-                              rect(colonnes[colonne], hautsÉtiquettes[rang], 2655, 375), policeÉtiquette,
-                              0x0080FF80, 0x00000000, false);
+    étiquettes[i] = légendeCentrée(this, QString::fromUtf8(titres[i]), policeÉtiquette, 0x80FF80, 0x000000,
+                                   colonnes[colonne], hautsÉtiquettes[rang], 2655, 375, false);
+    étiquettes[i]->setObjectName(QString::fromUtf8(noms[i]));
     RTB[i] = créerBoîteTemps(this);
     RTB[i]->setObjectName(QStringLiteral("RTB%1").arg(i + 1));
-    RTB[i]->setGeometry(rect(colonnes[colonne], hautsÉtiquettes[rang] + 360, 2655, 1935));
+    controles::placer(RTB[i], colonnes[colonne], hautsÉtiquettes[rang] + 360, 2655, 1935);
   }
 
-  cmdFermer = new QPushButton(QStringLiteral("&Fermer"), this);
+  cmdFermer = controles::bouton(this, QStringLiteral("&Fermer"), apparence::police(kTimes, 14.25));
   cmdFermer->setObjectName(QStringLiteral("cmdFermer"));
-  cmdFermer->setGeometry(rect(9600, 7020, 1455, 615));
-  cmdFermer->setFont(apparence::police(kTimes, 14.25));
+  controles::placer(cmdFermer, 9600, 7020, 1455, 615);
   cmdFermer->setToolTip(QStringLiteral("Clique ici pour quitter l'aide."));
-  cmdFermer->setAutoDefault(false);
 
   QObject::connect(cmdVerbe, &QPushButton::clicked, this, [this] {
     enTête_.lblInfinitif = état_->VerbeNu;
@@ -99,8 +87,8 @@ FenêtreConjug::FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjug
 void FenêtreConjug::démarrer() {
   enTête_ = EnTêteConjug();
   état_->boîtesDeDépart();
-  if (fichier::existe(remise::kFichierInfinitif)) {
-    if (const auto ligne = fichier::lirePremièreLigne(remise::kFichierInfinitif)) {
+  if (fichier::existe(nomsFichiers::kInfinitif)) {
+    if (const auto ligne = fichier::lirePremièreLigne(nomsFichiers::kInfinitif)) {
       enTête_.lblInfinitif = *ligne;
       analyser();
       return;
@@ -138,5 +126,5 @@ void FenêtreConjug::EffacerTableau() {
 void FenêtreConjug::closeEvent(QCloseEvent* e) {
   e->accept();
   // Unloading discards the controls: the next opening starts from the design.
-  QTimer::singleShot(0, this, [this] { programme_.décharger(QStringLiteral("frmConjug")); });
+  QTimer::singleShot(0, this, [this] { programme_.décharger(nomsFenêtres::kConjug); });
 }

@@ -62,7 +62,7 @@ QColor couleurQt(Couleur c) {
     case Couleur::Auxiliaire: return apparence::couleur(0xFF00FF);
     case Couleur::Noir: break;
   }
-  return apparence::couleur(0);
+  return apparence::couleur(0x000000);
 }
 
 QTextEdit* créerBoîteTemps(QWidget* parent) {

@@ -1,6 +1,7 @@
 #include "DonneesExercice.h"
 
 #include "FichierTexte.h"
+#include "NomsFichiers.h"
 
 namespace exercice {
 
@@ -29,14 +30,14 @@ DonnéesExercice depuisLignes(const QStringList& lignes) {
 }
 
 bool écrireFichExercice(const DonnéesExercice& données) {
-  return fichier::écrireLignes(kFichExercice, versLignes(données));
+  return fichier::écrireLignes(nomsFichiers::kFichExercice, versLignes(données));
 }
 
 std::optional<DonnéesExercice> lireFichExercice() {
-  if (!fichier::existe(kFichExercice)) return std::nullopt;
+  if (!fichier::existe(nomsFichiers::kFichExercice)) return std::nullopt;
   // Read by line position: a line too long for the file is an empty field
   // in its place, so that no later field moves.
-  const auto lignes = fichier::lireLignes(kFichExercice, fichier::LigneLongue::Vide);
+  const auto lignes = fichier::lireLignes(nomsFichiers::kFichExercice, fichier::LigneLongue::Vide);
   if (!lignes) return std::nullopt;
   return depuisLignes(*lignes);
 }

@@ -12,7 +12,6 @@ namespace exercice {
 inline constexpr int kNbPhrases = 15;
 // Level, title, tense, then five lines for each of the 15 sentences.
 inline constexpr int kNbLignes = 3 + 5 * kNbPhrases;
-inline const QString kFichExercice = QStringLiteral("FichExercice.txt");
 
 // One sentence: Gauche + the verb + Droite. Blanks at either end belong to the
 // fields.

@@ -10,6 +10,9 @@
 namespace exercice {
 
 inline constexpr int kNbQuestions = 10;
+// A run scoring more than this ends on the congratulation screen, any other
+// on the end screen.
+inline constexpr int kSeuilBravo = 89;
 inline const QString kTempsImpératif = QStringLiteral("Impératif présent");
 
 enum class Issue {

@@ -7,6 +7,7 @@
 
 #include "Couverture.h"
 #include "Cp1252.h"
+#include "NomsFenetres.h"
 #include "Programme.h"
 #include "RemiseInfinitif.h"
 
@@ -26,7 +27,7 @@ bool montrerConjugaison(Programme& programme, const QString& infinitif) {
     programme.services.messages.erreur(QStringLiteral("Le verbe n'a pas pu être transmis à la table de conjugaison !"));
     return false;
   }
-  programme.montrer(QStringLiteral("frmConjug"));
+  programme.montrer(nomsFenêtres::kConjug);
   return true;
 }
 

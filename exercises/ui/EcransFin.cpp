@@ -4,6 +4,7 @@
 
 #include "Apparence.h"
 #include "Controles.h"
+#include "NomsFenetres.h"
 
 using apparence::couleur;
 using apparence::police;
@@ -33,7 +34,7 @@ void Cadre::paintEvent(QPaintEvent*) {
 }
 
 FenêtreBravo::FenêtreBravo(Programme& programme) {
-  setObjectName(QStringLiteral("frmBravo"));
+  setObjectName(nomsFenêtres::kBravo);
   setWindowTitle(QStringLiteral("Bravo !"));
   écranSansBord(this);
   setFixedSize(apparence::pixels(7545), apparence::pixels(4065));
@@ -52,23 +53,21 @@ FenêtreBravo::FenêtreBravo(Programme& programme) {
   }
   // The words' box reaches over the innermost frame: it paints no background
   // of its own, so the frame shows whole around them on the screen's white.
-  Label1 = controles::légende(this, QStringLiteral("Bravo !"), police(QStringLiteral("Times New Roman"), 72), -1,
-                              0x0000FF);
-  Label1->setAlignment(Qt::AlignCenter);
-  placer(Label1, 1440, 1200, 4575, 1605);
+  Label1 = controles::légendeCentrée(this, QStringLiteral("Bravo !"), police(QStringLiteral("Times New Roman"), 72),
+                                     controles::kHérité, 0x0000FF, 1440, 1200, 4575, 1605, false);
 
   Timer1.surTop([this] { top(); });
   // Load: the frames and the words come up one by one from here.
   tops_ = 0;
   Timer1.démarrer();
   Label1->hide();
-  if (programme.début.sons()) programme.services.sons.jouer(Son::Bravo);
+  if (programme.état.sons()) programme.services.sons.jouer(Son::Bravo);
   for (Cadre* c : Ligne) c->hide();
 }
 
 void FenêtreBravo::top() {
   ++tops_;
-  if (tops_ < 7) {
+  if (tops_ <= Ligne.size()) {
     Ligne[tops_ - 1]->show();
   } else {
     Label1->show();
@@ -82,16 +81,14 @@ void FenêtreBravo::showEvent(QShowEvent* e) {
 }
 
 FenêtreFin::FenêtreFin(Programme& programme) {
-  setObjectName(QStringLiteral("frmFin"));
+  setObjectName(nomsFenêtres::kFin);
   setWindowTitle(QStringLiteral("Fin"));
   écranSansBord(this);
   setFixedSize(apparence::pixels(1830), apparence::pixels(1215));
   apparence::couleurFond(this, couleur(0x00C000));
-  lblFin = controles::légende(this, QStringLiteral("Fin"), police(QStringLiteral("Times New Roman"), 48), 0xFFFFFF,
-                              0x0000FF);
-  lblFin->setAlignment(Qt::AlignCenter);
-  placer(lblFin, 68, 60, 1695, 1095);
-  if (programme.début.sons()) programme.services.sons.jouer(Son::Fin);
+  lblFin = controles::légendeCentrée(this, QStringLiteral("Fin"), police(QStringLiteral("Times New Roman"), 48),
+                                     0xFFFFFF, 0x0000FF, 68, 60, 1695, 1095, false);
+  if (programme.état.sons()) programme.services.sons.jouer(Son::Fin);
 }
 
 void FenêtreFin::showEvent(QShowEvent* e) {

@@ -31,7 +31,7 @@ class FenêtreBravo : public QWidget {
 
   QList<Cadre*> Ligne;  // Ligne(0) outermost to Ligne(5)
   Légende* Label1;
-  Minuterie Timer1{200};
+  Minuterie Timer1{200};  // one frame a tick, outermost first, then the words
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -9,6 +9,7 @@
 #include "Controles.h"
 #include "Disposition.h"
 #include "LigneResultat.h"
+#include "NomsFenetres.h"
 
 using apparence::couleur;
 using apparence::police;
@@ -35,7 +36,7 @@ void compter(QLabel* l, int n) {
 }  // namespace
 
 FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme) {
-  setObjectName(QStringLiteral("frmExercice"));
+  setObjectName(nomsFenêtres::kExercice);
   setWindowTitle(QStringLiteral("Exercice"));
   setFixedSize(apparence::pixels(11850), apparence::pixels(8535));
   apparence::couleurFond(this, couleur(kFondFenêtre));
@@ -46,18 +47,10 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   ajuster(lblTitre, 3360, 360);
 
   const QFont nomClasse = police(kTimes, 18.75, true);
-  lblNomElève = controles::légende(this, QString(), nomClasse, 0xFFC0C0, kBleu);
-  controles::bordure(lblNomElève);
-  lblNomElève->setAlignment(Qt::AlignCenter);
-  placer(lblNomElève, 360, 1680, 3975, 495);
-  lblClasse = controles::légende(this, QString(), nomClasse, 0xC0E0FF);
-  controles::bordure(lblClasse);
-  lblClasse->setAlignment(Qt::AlignCenter);
-  placer(lblClasse, 4620, 1680, 1815, 495);
-  lblTypeVerbe = controles::légende(this, QString(), police(kTimes, 18), 0xC0FFC0);
-  controles::bordure(lblTypeVerbe);
-  lblTypeVerbe->setAlignment(Qt::AlignCenter);
-  placer(lblTypeVerbe, 6720, 1680, 4455, 495);
+  lblNomElève = controles::légendeCentrée(this, QString(), nomClasse, 0xFFC0C0, kBleu, 360, 1680, 3975, 495);
+  lblClasse = controles::légendeCentrée(this, QString(), nomClasse, 0xC0E0FF, 0x000000, 4620, 1680, 1815, 495);
+  lblTypeVerbe = controles::légendeCentrée(this, QString(), police(kTimes, 18), 0xC0FFC0, 0x000000, 6720, 1680, 4455,
+                                           495);
 
   lblConsigne = controles::étiquette(
       this,
@@ -68,10 +61,7 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   lblConsigne->setFixedWidth(apparence::pixels(5655));
   lblConsigne->setMinimumHeight(apparence::pixels(735));
   ajuster(lblConsigne, 360, 2640);
-  lblTemps = controles::légende(this, QString(), police(kTimes, 24), 0x00FFFF);
-  controles::bordure(lblTemps);
-  lblTemps->setAlignment(Qt::AlignCenter);
-  placer(lblTemps, 6720, 2640, 4455, 615);
+  lblTemps = controles::légendeCentrée(this, QString(), police(kTimes, 24), 0x00FFFF, 0x000000, 6720, 2640, 4455, 615);
 
   const QFont phrase = police(kCourier, 15.75, true);
   lblGauche1 = controles::étiquette(this, QString(), phrase, kFondPhrase);
@@ -116,17 +106,14 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   ajuster(lblNbAides, 10560, 6165);
   lblScore = controles::étiquette(this, QStringLiteral("SCORE"), police(kTimes, 18, true, true), -1, 0x008000);
   ajuster(lblScore, 9600, 6960);
-  lblSco = controles::légende(this, QStringLiteral("0"), police(kTimes, 24, true), kBlanc);
-  controles::bordure(lblSco);
-  lblSco->setAlignment(Qt::AlignCenter);
-  placer(lblSco, 9120, 7560, 975, 615);
+  lblSco = controles::légendeCentrée(this, QStringLiteral("0"), police(kTimes, 24, true), kBlanc, 0x000000, 9120, 7560,
+                                     975, 615);
   lblSur100 = controles::étiquette(this, QStringLiteral("sur 100"), police(kTimes, 15.75, true, true), -1, 0x0040C0);
   ajuster(lblSur100, 10320, 7680);
 
   for (int i = 0; i < exercice::kNbQuestions; ++i) {
-    Légende* numéro = controles::légende(this, QString::number(i + 1), police(kTimes, 20.25, true), -1, kGris);
-    numéro->setAlignment(Qt::AlignCenter);
-    placer(numéro, 420 + 840 * i, 6960, 495, 495);
+    Légende* numéro = controles::légendeCentrée(this, QString::number(i + 1), police(kTimes, 20.25, true),
+                                                controles::kHérité, kGris, 420 + 840 * i, 6960, 495, 495, false);
     Label1.append(numéro);
     QLabel* évaluation = controles::étiquette(this, QString(), font(), kFondFenêtre);
     controles::bordure(évaluation);
@@ -148,7 +135,6 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
 void FenêtreExercice::lireFichExercice() {
   if (auto lu = exercice::lireFichExercice()) {
     données_ = *lu;
-    niveau_ = données_.Niveau;
     lblTypeVerbe->setText(données_.TypeVerbe);
     lblTemps->setText(données_.Temps);
   }
@@ -169,8 +155,8 @@ void FenêtreExercice::démarrer() {
   txtVerbe2->clear();
   cmdValider->setEnabled(true);
   programme_.services.hasard.initialiser();
-  lblClasse->setText(programme_.début.classe());
-  lblNomElève->setText(programme_.début.nomElève());
+  lblClasse->setText(programme_.état.classe());
+  recevoirElève(programme_.état.nomElève());
   lireFichExercice();
   remettreCompteurs();
   tirerPhrase();
@@ -207,7 +193,7 @@ void FenêtreExercice::tirerPhrase() {
 void FenêtreExercice::valider() {
   const int q = séance_.numQuestion();
   QLabel* évaluation = lblEval[q - 1];
-  const exercice::Issue issue = séance_.valider(txtVerbe2->text(), lblTemps->text());
+  const exercice::Issue issue = séance_.valider(txtVerbe2->text(), données_.Temps);
   switch (issue) {
     case exercice::Issue::PremierEssai:
       fond(évaluation, kVert);
@@ -228,7 +214,7 @@ void FenêtreExercice::valider() {
   }
   if (issue == exercice::Issue::Faux) return;
   if (issue != exercice::Issue::FauxTroisFois) {
-    if (programme_.début.sons()) programme_.services.sons.jouer(Son::Réponse);
+    if (programme_.état.sons()) programme_.services.sons.jouer(Son::Réponse);
     lblSco->setText(QString::number(séance_.score()));
   }
   if (!séance_.finie())
@@ -256,7 +242,7 @@ void FenêtreExercice::finDeSérie() {
   cmdValider->setEnabled(false);
   teinte(Label1[exercice::kNbQuestions - 1], kBleu);
   cmdAide->hide();
-  if (séance_.score() > 89) {
+  if (séance_.score() > exercice::kSeuilBravo) {
     topsBravo_ = 0;
     Timer2.démarrer();
   } else {
@@ -268,10 +254,10 @@ void FenêtreExercice::finDeSérie() {
 }
 
 void FenêtreExercice::enregistrerRésultat() {
-  const QString ligne = résultat::ligneRésultat(niveau_, séance_.répJ(), séance_.nbAides(), séance_.score(),
+  const QString ligne = résultat::ligneRésultat(données_.Niveau, séance_.répJ(), séance_.nbAides(), séance_.score(),
                                                 programme_.services.horloge.aujourdhui());
-  if (résultat::enregistrer(lblNomElève->text(), ligne))
-    programme_.début.activerLectRésultElève(true);
+  if (résultat::enregistrer(nomElève_, ligne))
+    programme_.état.activerLectRésultElève(true);
   else
     programme_.services.messages.erreur(QStringLiteral("Le résultat n'a pas pu être enregistré !"));
 }
@@ -292,30 +278,30 @@ void FenêtreExercice::autreÉlève() {
   tirerPhrase();
   // The pupil dialog lists the pupils of the current class: without a class
   // there is no list to choose from.
-  if (programme_.début.classe().isEmpty())
+  if (programme_.état.classe().isEmpty())
     programme_.services.messages.erreur(QStringLiteral("Vous n'avez pas choisi la classe !"));
   else
-    programme_.montrer(QStringLiteral("frmEntréeChoixElève"));
+    programme_.montrer(nomsFenêtres::kChoixElève);
 }
 
 void FenêtreExercice::topBravo() {
   ++topsBravo_;
-  if (topsBravo_ < 4) {
-    QWidget* écran = programme_.charger(QStringLiteral("frmBravo"));
+  if (topsBravo_ <= kTopsBravo) {
+    QWidget* écran = programme_.charger(nomsFenêtres::kBravo);
     if (écran && !écran->isVisible()) écran->show();
   } else {
-    programme_.décharger(QStringLiteral("frmBravo"));
+    programme_.décharger(nomsFenêtres::kBravo);
     Timer2.arrêter();
   }
 }
 
 void FenêtreExercice::topFin() {
   ++topsFin_;
-  if (topsFin_ <= 2) {
-    QWidget* écran = programme_.charger(QStringLiteral("frmFin"));
+  if (topsFin_ <= kTopsFin) {
+    QWidget* écran = programme_.charger(nomsFenêtres::kFin);
     if (écran && !écran->isVisible()) écran->show();
   } else {
-    programme_.décharger(QStringLiteral("frmFin"));
+    programme_.décharger(nomsFenêtres::kFin);
     Timer3.arrêter();
   }
 }
@@ -323,8 +309,8 @@ void FenêtreExercice::topFin() {
 void FenêtreExercice::arrêterÉcransDeFin() {
   Timer2.arrêter();
   Timer3.arrêter();
-  programme_.décharger(QStringLiteral("frmBravo"));
-  programme_.décharger(QStringLiteral("frmFin"));
+  programme_.décharger(nomsFenêtres::kBravo);
+  programme_.décharger(nomsFenêtres::kFin);
 }
 
 void FenêtreExercice::closeEvent(QCloseEvent* e) {

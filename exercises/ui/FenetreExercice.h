@@ -19,12 +19,16 @@ class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitEl�
   explicit FenêtreExercice(Programme& programme);
 
   // A caller showed the window: a new run from the hand-off file, with the
-  // class and pupil of the main window.
+  // current class and pupil.
   void démarrer() override;
-  void recevoirElève(const QString& nom) override { lblNomElève->setText(nom); }
+  // The pupil whose run it is, and whose results file the run goes to.
+  void recevoirElève(const QString& nom) override {
+    nomElève_ = nom;
+    lblNomElève->setText(nom);
+  }
 
   const exercice::Séance& séance() const { return séance_; }
-  const QString& niveau() const { return niveau_; }
+  const QString& niveau() const { return données_.Niveau; }
   int topsBravo() const { return topsBravo_; }
   int topsFin() const { return topsFin_; }
 
@@ -53,6 +57,10 @@ class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitEl�
   QLabel* lblSur100;
   QList<Légende*> Label1;  // the question strip, "1" to "10"
   QList<QLabel*> lblEval;  // one evaluation box per question
+  // The end screens' timers tick once a second: the Bravo screen stays for
+  // kTopsBravo ticks, the Fin screen for kTopsFin, and goes at the next one.
+  static constexpr int kTopsBravo = 3;
+  static constexpr int kTopsFin = 2;
   Minuterie Timer2{1000};  // the Bravo screen
   Minuterie Timer3{1000};  // the Fin screen
 
@@ -77,7 +85,7 @@ class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitEl�
   Programme& programme_;
   exercice::Séance séance_;
   exercice::DonnéesExercice données_;  // the exercise as read when it was handed over
-  QString niveau_;
+  QString nomElève_;
   int topsBravo_ = 0;
   int topsFin_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "EcransFin.h"
 #include "FenetreExercice.h"
+#include "NomsFenetres.h"
 #include "Programme.h"
 #include "SonsSdl.h"
 
@@ -11,9 +12,9 @@ void enregistrerFenêtresExercices(Programme& programme) { enregistrerFenêtresE
 void enregistrerFenêtresExercices(Programme& programme, SourceExercices source) {
   for (const DescriptionPage& d : descriptionsPages())
     programme.enregistrer(d.nom, [d, source](Programme& p) -> QWidget* { return new PageTemps(p, d, source); });
-  programme.enregistrer(QStringLiteral("frmExercice"), [](Programme& p) -> QWidget* { return new FenêtreExercice(p); });
-  programme.enregistrer(QStringLiteral("frmBravo"), [](Programme& p) -> QWidget* { return new FenêtreBravo(p); });
-  programme.enregistrer(QStringLiteral("frmFin"), [](Programme& p) -> QWidget* { return new FenêtreFin(p); });
+  programme.enregistrer(nomsFenêtres::kExercice, [](Programme& p) -> QWidget* { return new FenêtreExercice(p); });
+  programme.enregistrer(nomsFenêtres::kBravo, [](Programme& p) -> QWidget* { return new FenêtreBravo(p); });
+  programme.enregistrer(nomsFenêtres::kFin, [](Programme& p) -> QWidget* { return new FenêtreFin(p); });
 }
 
 std::unique_ptr<ISons> créerSonsSdl() { return std::make_unique<SonsSdl>(); }

@@ -21,20 +21,23 @@ struct ExercicePage {
   QString description;  // its caption
 };
 
+// The design of a page; places in twips.
 struct DescriptionPage {
-  QString nom;  // window name, such as "frmPrésent"
-  int numéro;   // 1 to 11
-  QString légende;
-  QString titre;  // heading (Label1), also the Temps of its exercises
-  int titreGauche, titreHaut;
-  int label1Gauche, label1Haut;
-  int nomHaut;  // top of the pupil and class labels
-  int classeGauche;
-  int boutonsGauche, premierHaut, pas;
-  int labelsGauche;
-  int conjugGauche, conjugHaut, retourGauche, retourHaut;
-  QString infoBulleRetour;
-  QList<ExercicePage> exercices;
+  QString nom;                    // window name, such as "frmPrésent"
+  int numéro;                     // 1 to 11, the first part of its exercises' level codes
+  QString légende;                // the window's caption
+  QString titre;                  // heading (Label1), also the Temps of its exercises
+  int titreGauche, titreHaut;     // the "TEMPIRA" title (lblTitre)
+  int label1Gauche, label1Haut;   // the heading
+  int nomHaut;                    // top of the pupil and class labels
+  int classeGauche;               // left of the class label
+  int boutonsGauche;              // left of the exercise buttons
+  int premierHaut, pas;           // top of the first one, and from one to the next
+  int labelsGauche;               // left of their descriptions
+  int conjugGauche, conjugHaut;   // cmdConjug
+  int retourGauche, retourHaut;   // cmdRetour
+  QString infoBulleRetour;        // cmdRetour's tooltip
+  QList<ExercicePage> exercices;  // one for each exercise button, in order
 
   int nbBoutons() const { return int(exercices.size()); }
 };

@@ -207,7 +207,7 @@ TEST_F(Dialogues, ClassesTriéesEtToutesEnregistrées) {
   cliquerDansLaListe(c, "b");
   ok(c);
   EXPECT_EQ(octets("CLASSES.txt"), QByteArray("A\r\nb\r\nc\r\nCE2\r\n"));
-  EXPECT_EQ(p_->début.classe(), "b");
+  EXPECT_EQ(p_->état.classe(), "b");
   EXPECT_TRUE(f_.messages.vus.isEmpty());
 }
 
@@ -255,7 +255,7 @@ TEST_F(Dialogues, LesBlancsAuxDeuxBoutsDUnNomTapéSontEnlevés) {
                                       "Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !",
                                       "Tu n'as pas cliqué sur le nom de ta classe !"}));
   EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\nCM2\r\n"));
-  EXPECT_EQ(p_->début.classe(), "CM2");
+  EXPECT_EQ(p_->état.classe(), "CM2");
 
   // Léa Martin typed with blanks around her name is already listed.
   écrire("ELEVESCM2.txt", {" Noé ", "Léa Martin"});
@@ -268,7 +268,7 @@ TEST_F(Dialogues, LesBlancsAuxDeuxBoutsDUnNomTapéSontEnlevés) {
   ok(e);
   EXPECT_EQ(f_.messages.vus,
             erreurs({"Ton nom est déjà dans la liste !", "Tu n'as pas tapé ton nom dans la case Nouveau !"}));
-  EXPECT_EQ(p_->début.nomElève(), " Noé ");
+  EXPECT_EQ(p_->état.nomElève(), " Noé ");
   EXPECT_EQ(octets("ELEVESCM2.txt"), QByteArray(" No\xe9 \r\nL\xe9"
                                                 "a Martin\r\nZo\xe9\r\n"));
 }
@@ -323,7 +323,7 @@ TEST_F(Dialogues, UnNomRefuséLuDansUneListeNeDevientPasCourant) {
   cliquerDansLaListe(c, long300);
   ok(c);
   EXPECT_EQ(f_.messages.vus, erreurs({kTropLong}));
-  EXPECT_EQ(p_->début.classe(), "");
+  EXPECT_EQ(p_->état.classe(), "");
   EXPECT_TRUE(c->isVisible());
   EXPECT_EQ(octets("CLASSES.txt"), cp1252({long300, "CM1"}));
 }
@@ -431,7 +431,7 @@ TEST_F(Dialogues, OuvrirLesClassesFermeLeDialogueDesElèves) {
   EXPECT_FALSE(d->isEnabled());
   p_->montrer("frmEntréeChoixClasse");
   EXPECT_FALSE(élèves()->isVisible());
-  EXPECT_EQ(p_->verrous(), 1);
+  EXPECT_EQ(p_->état.verrous(), 1);
   ajouter(classes(), "CM1");
   cliquerDansLaListe(classes(), "CM1");
   ok(classes());
@@ -444,14 +444,14 @@ TEST_F(Dialogues, LaFenêtrePrincipaleAttendLeDernierDialogue) {
   menu("mnuApropos")->trigger();
   p_->montrer("frmApropos");  // shown again while open: still one
   p_->montrer("frmMotDePasse");
-  EXPECT_EQ(p_->verrous(), 2);
+  EXPECT_EQ(p_->état.verrous(), 2);
   auto* apropos = p_->fenêtre<FenêtreApropos>("frmApropos");
   QTest::keyClick(apropos->cmdOK, Qt::Key_Return);
   EXPECT_FALSE(apropos->isVisible());
   EXPECT_FALSE(d->isEnabled());
   QTest::keyClick(motDePasse()->txtMotDePasse, Qt::Key_Escape);
   EXPECT_TRUE(d->isEnabled());
-  EXPECT_EQ(p_->verrous(), 0);
+  EXPECT_EQ(p_->état.verrous(), 0);
 }
 
 TEST_F(Dialogues, BoîteAPropos) {

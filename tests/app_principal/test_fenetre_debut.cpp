@@ -51,9 +51,7 @@ TEST_F(Principal, DémarrageSansElèveParDéfaut) {
   for (const char* libre : {"mnuSons", "mnuQuitter", "mnuEntChoixClasse", "mnuEntChoixElève", "mnuMotDePasse",
                             "mnuConjuguer", "mnuApropos"})
     EXPECT_TRUE(menu(QString::fromUtf8(libre))->isEnabled()) << libre;
-  EXPECT_EQ(p_->début.fenêtre, d);
-  EXPECT_EQ(p_->début.lblClasse, d->lblClasse);
-  EXPECT_EQ(p_->début.cmd, d->cmd);
+  EXPECT_EQ(p_->principale(), d);
 }
 
 // A writer stopped half way (a crash, a machine switched off) leaves its
@@ -172,9 +170,46 @@ TEST_F(Principal, DeuxClicsSurSonsLaissentLeSonCoupé) {
   démarrer();
   QAction* sons = menu("mnuSons");
   sons->trigger();
-  EXPECT_TRUE(p_->début.sons());
+  EXPECT_TRUE(p_->état.sons());
   sons->trigger();
-  EXPECT_FALSE(p_->début.sons());
+  EXPECT_FALSE(p_->état.sons());
+}
+
+// The main window shows the program's state, whichever window changes it:
+// the class, the pupil, the sound switch, each of the eight menus, the tense
+// buttons and whether a dialog holds the window.
+TEST_F(Principal, LaFenêtrePrincipaleMontreLÉtatDuProgramme) {
+  FenêtreDébut* d = démarrer();
+  ÉtatProgramme& état = p_->état;
+  état.définirClasse("CM2");
+  état.définirNomElève("Zoé");
+  EXPECT_EQ(d->lblClasse->text(), "CM2");
+  EXPECT_EQ(d->lblNomElève->text(), "Zoé");
+  état.définirSons(true);
+  EXPECT_TRUE(menu("mnuSons")->isChecked());
+  for (int i = 0; i < ÉtatProgramme::kNbMenus; ++i) {
+    état.activerMenu(ÉtatProgramme::Menu(i), true);
+    QString un(ÉtatProgramme::kNbMenus, '0');
+    un[i] = '1';
+    EXPECT_EQ(étatMenus(), un);
+    état.activerMenu(ÉtatProgramme::Menu(i), false);
+  }
+  état.activerBoutonsTemps(true);
+  EXPECT_EQ(étatBoutons(), "1");
+  état.verrouillerDébut();
+  EXPECT_FALSE(d->isEnabled());
+  état.libérerDébut();
+  EXPECT_TRUE(d->isEnabled());
+  état.définirClasse("");
+  état.définirNomElève("");
+  EXPECT_EQ(d->lblClasse->text(), "");
+  EXPECT_EQ(d->lblNomElève->text(), "");
+  // A main window loaded anew starts from its design, whatever the state held.
+  delete début_;
+  d = démarrer();
+  EXPECT_FALSE(menu("mnuSons")->isChecked());
+  EXPECT_FALSE(état.sons());
+  EXPECT_EQ(étatBoutons(), "0");
 }
 
 TEST_F(Principal, LesBoutonsOuvrentLeurPageUneSeuleFois) {
@@ -208,13 +243,16 @@ TEST_F(Principal, Boutons10Et11DonnentLeFocusAuBouton1) {
 
 TEST_F(Principal, LesMenusDeRésultatsLancentLeursCommandes) {
   démarrer();
+  using Menu = ÉtatProgramme::Menu;
   const QStringList noms = {"mnuLectRésultElève", "mnuImpRésultElèveChoisi", "mnuLectRésultElèves",
                             "mnuImpRésultatsElèves", "mnuSupRésultElevChoisi", "mnuSuppRésultatsElèves"};
+  const Menu menus[] = {Menu::LectRésultElève, Menu::ImpRésultElèveChoisi, Menu::LectRésultElèves,
+                        Menu::ImpRésultatsElèves, Menu::SupRésultElevChoisi, Menu::SuppRésultatsElèves};
   for (const QString& n : noms) menu(n)->trigger();
   EXPECT_TRUE(commandesExécutées.isEmpty());  // all disabled at start-up
-  for (const QString& n : noms) {
-    menu(n)->setEnabled(true);
-    menu(n)->trigger();
+  for (int i = 0; i < noms.size(); ++i) {
+    p_->état.activerMenu(menus[i], true);
+    menu(noms[i])->trigger();
   }
   EXPECT_EQ(commandesExécutées, noms);
 }
@@ -236,7 +274,7 @@ TEST_F(Principal, ChoisirUneClasseVideLesLibellésEtÉteintLesBoutons) {
 TEST_F(Principal, ChoisirUnElèveDemandeUneClasse) {
   écrire("DEFAUT.txt", {"", "Léa"});  // not restored: no class
   FenêtreDébut* d = démarrer();
-  d->lblNomElève->setText("Léa");
+  p_->état.définirNomElève("Léa");
   menu("mnuEntChoixElève")->trigger();
   EXPECT_EQ(f_.messages.vus, (QList<MessageVu>{erreurVue("Vous n'avez pas choisi la classe !")}));
   EXPECT_EQ(d->lblNomElève->text(), "");
@@ -244,7 +282,7 @@ TEST_F(Principal, ChoisirUnElèveDemandeUneClasse) {
   EXPECT_TRUE(d->isEnabled());
 
   f_.messages.vus.clear();
-  d->lblClasse->setText("CM1");
+  p_->état.définirClasse("CM1");
   menu("mnuEntChoixElève")->trigger();
   EXPECT_TRUE(f_.messages.vus.isEmpty());
   EXPECT_EQ(étatBoutons(), "1");
@@ -258,7 +296,7 @@ TEST_F(Principal, MettreEtEnleverLElèveParDéfaut) {
   élèveParDéfaut("CM1", "Léa");
   démarrer();
   ASSERT_TRUE(QFile::remove("DEFAUT.txt"));
-  for (QAction* a : p_->début.menusEnseignant()) a->setEnabled(true);
+  p_->état.déverrouillerMenusEnseignant();
   menu("mnuEleveDefaut")->trigger();
   EXPECT_EQ(octets("DEFAUT.txt"), QByteArray("CM1\r\nL\xe9"
                                              "a\r\n"));
@@ -266,14 +304,14 @@ TEST_F(Principal, MettreEtEnleverLElèveParDéfaut) {
   // Removing needs the password again.
   menu("mnuEnleverEleveDefaut")->trigger();
   EXPECT_TRUE(existe("DEFAUT.txt"));
-  for (QAction* a : p_->début.menusEnseignant()) a->setEnabled(true);
+  p_->état.déverrouillerMenusEnseignant();
   menu("mnuEnleverEleveDefaut")->trigger();
   EXPECT_FALSE(existe("DEFAUT.txt"));
   EXPECT_EQ(étatMenus(), "00000000");
-  EXPECT_EQ(p_->début.classe(), "CM1");
-  EXPECT_EQ(p_->début.nomElève(), "Léa");
+  EXPECT_EQ(p_->état.classe(), "CM1");
+  EXPECT_EQ(p_->état.nomElève(), "Léa");
   // With no default set, removing only switches the menus off.
-  for (QAction* a : p_->début.menusEnseignant()) a->setEnabled(true);
+  p_->état.déverrouillerMenusEnseignant();
   menu("mnuEnleverEleveDefaut")->trigger();
   EXPECT_EQ(étatMenus(), "00000000");
   EXPECT_TRUE(f_.messages.vus.isEmpty());
@@ -282,7 +320,7 @@ TEST_F(Principal, MettreEtEnleverLElèveParDéfaut) {
 TEST_F(Principal, ElèveParDéfautSansElève) {
   élèveParDéfaut("CM1", "");
   démarrer();
-  for (QAction* a : p_->début.menusEnseignant()) a->setEnabled(true);
+  p_->état.déverrouillerMenusEnseignant();
   menu("mnuEleveDefaut")->trigger();
   EXPECT_EQ(octets("DEFAUT.txt"), QByteArray("CM1\r\n\r\n"));
 }
@@ -306,7 +344,7 @@ TEST_F(Principal, QuitterFermeToutesLesFenêtres) {
     quitterPar(d, façon);
     EXPECT_TRUE(p_->fenêtresChargées().isEmpty());
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(p_->verrous(), 0);
+    EXPECT_EQ(p_->état.verrous(), 0);
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
     EXPECT_TRUE(f_.messages.vus.isEmpty());
     delete début_;
@@ -321,7 +359,7 @@ TEST_F(Principal, FermerLaFenêtrePrincipaleAvecDesDialoguesOuvertsNeDemandeRien
   EXPECT_FALSE(d->isEnabled());
   d->close();
   EXPECT_FALSE(d->isVisible());
-  EXPECT_EQ(p_->verrous(), 0);
+  EXPECT_EQ(p_->état.verrous(), 0);
   EXPECT_TRUE(p_->fenêtresChargées().isEmpty());
   EXPECT_TRUE(f_.messages.vus.isEmpty());
 }
@@ -347,7 +385,7 @@ TEST_F(Principal, UnElèveParDéfautQuiNePeutÊtreÉcritEstSignalé) {
   démarrer();
   ASSERT_TRUE(QFile::remove("DEFAUT.txt"));
   ASSERT_TRUE(QDir().mkdir("DEFAUT.txt"));
-  for (QAction* a : p_->début.menusEnseignant()) a->setEnabled(true);
+  p_->état.déverrouillerMenusEnseignant();
   menu("mnuEleveDefaut")->trigger();
   EXPECT_EQ(f_.messages.vus, (QList<MessageVu>{erreurVue("L'élève par défaut n'a pas pu être enregistré !")}));
   EXPECT_EQ(étatMenus(), "10000000");
@@ -360,14 +398,14 @@ namespace {
 TEST_F(Principal, UnLongNomDÉlèveSeLitEnEntier) {
   FenêtreDébut* d = démarrer();
   const QFont dessin = apparence::police(QStringLiteral("Times New Roman"), 18.75, true);
-  p_->début.définirNomElève(QStringLiteral("Jean-Baptiste Lefèvre-Dupont"));
+  p_->état.définirNomElève(QStringLiteral("Jean-Baptiste Lefèvre-Dupont"));
   EXPECT_TRUE(légendeEntière(d->lblNomElève));
   EXPECT_LT(d->lblNomElève->font().pointSizeF(), 18.75);
   EXPECT_EQ(d->lblNomElève->toolTip(), QString());
   EXPECT_EQ(d->lblNomElève->geometry(), QRect(432, 136, 265, 33));
-  p_->début.définirClasse(QStringLiteral("CM2 A"));
+  p_->état.définirClasse(QStringLiteral("CM2 A"));
   EXPECT_EQ(d->lblClasse->font(), dessin);
-  p_->début.définirNomElève(QStringLiteral("Léa"));
+  p_->état.définirNomElève(QStringLiteral("Léa"));
   EXPECT_EQ(d->lblNomElève->font(), dessin);
 }
 
@@ -379,8 +417,8 @@ TEST_F(Principal, UnNomTropLongEstCoupéÀSaFinAvecLeNomEntierEnInfoBulle) {
   FenêtreDébut* d = démarrer();
   const QString élève = QStringLiteral("Marie-Éléonore de La Tour d'Auvergne-Lauragais");
   const QString classe = QStringLiteral("CM2 de Mme Martin-Lefèvre");
-  p_->début.définirNomElève(élève);
-  p_->début.définirClasse(classe);
+  p_->état.définirNomElève(élève);
+  p_->état.définirClasse(classe);
   for (Légende* l : {d->lblNomElève, d->lblClasse}) {
     SCOPED_TRACE(l->objectName().toStdString());
     EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 12);
@@ -399,9 +437,9 @@ TEST_F(Principal, UnNomTropLongEstCoupéÀSaFinAvecLeNomEntierEnInfoBulle) {
     EXPECT_TRUE(légendeEntière(&témoin));
     EXPECT_EQ(l->grab().toImage(), témoin.grab().toImage());
   }
-  EXPECT_EQ(p_->début.nomElève(), élève);
-  EXPECT_EQ(p_->début.classe(), classe);
-  p_->début.définirNomElève(QStringLiteral("Léa"));
+  EXPECT_EQ(p_->état.nomElève(), élève);
+  EXPECT_EQ(p_->état.classe(), classe);
+  p_->état.définirNomElève(QStringLiteral("Léa"));
   EXPECT_FALSE(d->lblNomElève->coupée());
   EXPECT_EQ(d->lblNomElève->toolTip(), QString());
   EXPECT_TRUE(légendeEntière(d->lblNomElève));

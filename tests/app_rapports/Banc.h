@@ -1,14 +1,9 @@
 #pragma once
-// A stand-in for the main window's controls, the fakes and a program with the
-// teacher's reports registered, in a fresh data folder.
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
-#include <QWidget>
+// The fakes and a program with the teacher's reports registered, in a fresh
+// data folder.
 #include <memory>
 #include <ostream>
 
-#include "DebutFactice.h"
 #include "DossierTest.h"
 #include "Faux.h"
 #include "Programme.h"
@@ -30,7 +25,6 @@ class BancRapports : public DossierTest {
  protected:
   void SetUp() override {
     DossierTest::SetUp();
-    début.remplir(programme.début);
     enregistrerRapports(programme);
   }
   void TearDown() override {
@@ -40,28 +34,24 @@ class BancRapports : public DossierTest {
 
   // A class and a pupil chosen, the password typed: every menu and button on.
   void choisir(const QString& classe, const QString& élève) {
-    début.lblClasse.setText(classe);
-    début.lblNomElève.setText(élève);
-    début.mnuLectRésultElève.setEnabled(true);
-    for (QAction& a : début.menus) a.setEnabled(true);
-    for (QPushButton& b : début.cmd) b.setEnabled(true);
+    programme.état.définirClasse(classe);
+    programme.état.définirNomElève(élève);
+    for (int i = 0; i < ÉtatProgramme::kNbMenus; ++i) programme.état.activerMenu(ÉtatProgramme::Menu(i), true);
+    programme.état.activerBoutonsTemps(true);
   }
 
-  bool boutonsTemps() const {
-    int actifs = 0;
-    for (const QPushButton& b : début.cmd) actifs += b.isEnabled();
-    EXPECT_TRUE(actifs == 0 || actifs == 11) << actifs << " boutons actifs";
-    return actifs == 11;
-  }
-  // Enabled states of mnuLectRésultElève and the seven teacher menus, in order.
+  // Whether the main window is enabled (no dialog holds it).
+  bool débutActif() const { return !programme.état.débutVerrouillé(); }
+  bool boutonsTemps() const { return programme.état.boutonsTemps(); }
+  // Enabled states of mnuLectRésultElève and the seven teacher menus, in the
+  // order of the menu bar.
   QList<bool> menus() const {
-    QList<bool> états{début.mnuLectRésultElève.isEnabled()};
-    for (const QAction& a : début.menus) états.append(a.isEnabled());
+    QList<bool> états;
+    for (int i = 0; i < ÉtatProgramme::kNbMenus; ++i) états.append(programme.état.menuActif(ÉtatProgramme::Menu(i)));
     return états;
   }
   static QList<bool> tousÉteints() { return QList<bool>(8, false); }
 
   Fakes f;
-  DébutFactice début;
   Programme programme{f.services};
 };

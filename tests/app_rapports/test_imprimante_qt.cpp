@@ -143,7 +143,6 @@ class ImprimanteQtTest : public DossierTest {
     ancienPdf_ = qgetenv("TEMPIRA_PDF");
     pdf = QDir::current().absoluteFilePath("sortie.pdf");
     qputenv("TEMPIRA_PDF", pdf.toLocal8Bit());
-    début.remplir(programme.début);
     enregistrerRapports(programme);
   }
   void TearDown() override {
@@ -153,8 +152,8 @@ class ImprimanteQtTest : public DossierTest {
     DossierTest::TearDown();
   }
   void choisir(const QString& classe, const QString& élève) {
-    début.lblClasse.setText(classe);
-    début.lblNomElève.setText(élève);
+    programme.état.définirClasse(classe);
+    programme.état.définirNomElève(élève);
   }
 
   QString pdf;
@@ -162,7 +161,6 @@ class ImprimanteQtTest : public DossierTest {
   Fakes f;
   std::unique_ptr<IImprimante> imprimante = créerImprimanteQt();
   Services services{f.messages, f.saisie, f.horloge, f.hasard, *imprimante, f.sons};
-  DébutFactice début;
   Programme programme{services};
 };
 

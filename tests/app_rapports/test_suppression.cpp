@@ -87,8 +87,8 @@ TEST_F(SuppressionElève, UnElèveParmiDAutresQuitteLaListeEtLaClasseReste) {
   EXPECT_EQ(octets("Zoé.txt"), cp1252({r1, ""}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("Anne\r\nZo\xE9\r\n"));
   EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE2\r\nCM1\r\n"));
-  EXPECT_EQ(début.lblClasse.text(), "CM1");
-  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_EQ(programme.état.classe(), "CM1");
+  EXPECT_EQ(programme.état.nomElève(), "");
   EXPECT_EQ(menus(), tousÉteints());
   EXPECT_FALSE(boutonsTemps());
 }
@@ -102,8 +102,8 @@ TEST_F(SuppressionElève, LeDernierElèveEmporteLaClasse) {
   EXPECT_FALSE(existe("Léa.txt"));
   EXPECT_FALSE(existe("ELEVESCM1.txt"));
   EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE2\r\n"));
-  EXPECT_EQ(début.lblClasse.text(), "");
-  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_EQ(programme.état.classe(), "");
+  EXPECT_EQ(programme.état.nomElève(), "");
   EXPECT_FALSE(boutonsTemps());
 
   // The only class of the list: the class list goes as well.
@@ -125,7 +125,7 @@ TEST_F(SuppressionElève, AnnulerNeSupprimeRienMaisEteintLesMenus) {
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa"))}));
   EXPECT_EQ(octets("Léa.txt"), cp1252({r1, ""}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Léa"}));
-  EXPECT_EQ(début.lblNomElève.text(), "Léa");
+  EXPECT_EQ(programme.état.nomElève(), "Léa");
   EXPECT_EQ(menus(), tousÉteints());
   EXPECT_TRUE(boutonsTemps());
 }
@@ -139,7 +139,7 @@ TEST_F(SuppressionElève, SansElèveRienNEstDemandéNiSupprimé) {
   EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("\r\n"));
   EXPECT_TRUE(existe(".txt"));
   EXPECT_EQ(menus(), tousÉteints());
-  EXPECT_EQ(début.lblClasse.text(), "CM1");
+  EXPECT_EQ(programme.état.classe(), "CM1");
 }
 
 TEST_F(SuppressionElève, SansListeLeFichierPartEtLElèveAussi) {
@@ -149,8 +149,8 @@ TEST_F(SuppressionElève, SansListeLeFichierPartEtLElèveAussi) {
   programme.exécuter("mnuSupRésultElevChoisi");
   EXPECT_FALSE(existe("Léa.txt"));
   EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\n"));
-  EXPECT_EQ(début.lblClasse.text(), "CM1");
-  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_EQ(programme.état.classe(), "CM1");
+  EXPECT_EQ(programme.état.nomElève(), "");
   EXPECT_FALSE(boutonsTemps());
 }
 
@@ -195,8 +195,8 @@ TEST_F(SuppressionElève, UnFichierQuiNePeutEtreSuppriméArrêteLaCommande) {
   EXPECT_EQ(octets("Léa.txt"), cp1252({r1, ""}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Léa"}));
   EXPECT_EQ(octets("CLASSES.txt"), cp1252({"CM1"}));
-  EXPECT_EQ(début.lblNomElève.text(), "Léa");
-  EXPECT_EQ(début.lblClasse.text(), "CM1");
+  EXPECT_EQ(programme.état.nomElève(), "Léa");
+  EXPECT_EQ(programme.état.classe(), "CM1");
 }
 
 TEST_F(SuppressionElève, UneListeQuiNePeutEtreRécriteResteEntière) {
@@ -209,7 +209,7 @@ TEST_F(SuppressionElève, UneListeQuiNePeutEtreRécriteResteEntière) {
                                               erreurVue("Le fichier ELEVESCM1.txt n'a pas pu être modifié !")}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Anne", "Léa"}));
   EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::Hidden), QStringList{"ELEVESCM1.txt"});
-  EXPECT_EQ(début.lblNomElève.text(), "Léa");
+  EXPECT_EQ(programme.état.nomElève(), "Léa");
 }
 
 TEST_F(SuppressionElève, UneListeIlliseArrêteLaCommande) {
@@ -285,8 +285,8 @@ TEST_F(SuppressionClasse, SupprimeLesRésultatsLaListeEtLaClasse) {
   EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name),
             (QStringList{"CLASSES.txt", "ELEVESCM2.txt", "Paul.txt"}));
   EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE2\r\nCM2\r\n"));
-  EXPECT_EQ(début.lblClasse.text(), "");
-  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_EQ(programme.état.classe(), "");
+  EXPECT_EQ(programme.état.nomElève(), "");
   EXPECT_EQ(menus(), tousÉteints());
   EXPECT_FALSE(boutonsTemps());
 }
@@ -320,7 +320,7 @@ TEST_F(SuppressionClasse, SansClasseUneErreurEtRienDAutre) {
   programme.exécuter("mnuSuppRésultatsElèves");
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{erreurVue("Vous n'avez pas choisi la classe !")}));
   EXPECT_TRUE(existe("Léa.txt"));
-  EXPECT_EQ(début.lblNomElève.text(), "Léa");
+  EXPECT_EQ(programme.état.nomElève(), "Léa");
   EXPECT_EQ(menus(), tousÉteints());
 }
 
@@ -331,8 +331,8 @@ TEST_F(SuppressionClasse, AnnulerNeSupprimeRien) {
   f.messages.réponses = {Réponse::Annuler};
   programme.exécuter("mnuSuppRésultatsElèves");
   EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name), (QStringList{"ELEVESCM1.txt", "Léa.txt"}));
-  EXPECT_EQ(début.lblNomElève.text(), "Léa");
-  EXPECT_EQ(début.lblClasse.text(), "CM1");
+  EXPECT_EQ(programme.état.nomElève(), "Léa");
+  EXPECT_EQ(programme.état.classe(), "CM1");
   EXPECT_TRUE(boutonsTemps());
   EXPECT_EQ(menus(), tousÉteints());
 }
@@ -344,8 +344,8 @@ TEST_F(SuppressionClasse, SansListeDElèvesLaClasseResteMaisPasLElève) {
   programme.exécuter("mnuSuppRésultatsElèves");
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasseSansListe)}));
   EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name), (QStringList{"CLASSES.txt", "Léa.txt"}));
-  EXPECT_EQ(début.lblClasse.text(), "CM1");
-  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_EQ(programme.état.classe(), "CM1");
+  EXPECT_EQ(programme.état.nomElève(), "");
   EXPECT_FALSE(boutonsTemps());
 }
 
@@ -366,8 +366,8 @@ TEST_F(SuppressionClasse, UnEchecArrêteAvantLaSuppressionSuivante) {
             (QStringList{"CLASSES.txt", "ELEVESCM1.txt", "Paul.txt", "Zoé.txt"}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Léa", "Paul", "Zoé"}));
   EXPECT_EQ(octets("CLASSES.txt"), cp1252({"CM1"}));
-  EXPECT_EQ(début.lblClasse.text(), "CM1");
-  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_EQ(programme.état.classe(), "CM1");
+  EXPECT_EQ(programme.état.nomElève(), "");
   EXPECT_FALSE(boutonsTemps());
 }
 
@@ -479,7 +479,7 @@ TEST_F(SuppressionDéfaut, UnDéfautQuiNePeutÊtreEnlevéEstSignalé) {
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
                                               erreurVue("L'élève par défaut n'a pas pu être enlevé !")}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Zoé"}));
-  EXPECT_EQ(début.lblNomElève.text(), "");
+  EXPECT_EQ(programme.état.nomElève(), "");
 }
 
 class RéécrireSans : public DossierTest {};

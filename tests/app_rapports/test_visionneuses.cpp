@@ -45,7 +45,7 @@ class VisionneuseElève : public BancRapports {
 TEST_F(VisionneuseElève, MontreLeFichierEntierDeLElèveChoisi) {
   écrire("Léa.txt", {a, "", b, ""});
   choisir("CM1", "Léa");
-  début.menus[0].setEnabled(true);
+  programme.état.activerMenu(ÉtatProgramme::Menu::LectRésultElèves, true);
   frmLecRésElCh* v = ouvrir();
   ASSERT_NE(v, nullptr);
   EXPECT_TRUE(v->isVisible());
@@ -66,7 +66,7 @@ TEST_F(VisionneuseElève, MontreLeFichierEntierDeLElèveChoisi) {
   EXPECT_EQ(v->palette().color(QPalette::Window), couleur(0x80FF80));
   EXPECT_FALSE(v->windowFlags() & Qt::WindowCloseButtonHint);
   // The main window waits; no menu changes (no password needed).
-  EXPECT_FALSE(début.fenêtre.isEnabled());
+  EXPECT_FALSE(débutActif());
   EXPECT_TRUE(v->cmdFermer->isEnabled());
   EXPECT_EQ(menus(), (QList<bool>(8, true)));
 
@@ -74,7 +74,7 @@ TEST_F(VisionneuseElève, MontreLeFichierEntierDeLElèveChoisi) {
   v->txtRésultats->appendPlainText("effacé");
   v->cmdFermer->click();
   EXPECT_FALSE(v->isVisible());
-  EXPECT_TRUE(début.fenêtre.isEnabled());
+  EXPECT_TRUE(débutActif());
   EXPECT_EQ(octets("Léa.txt"), cp1252({a, "", b, ""}));
 }
 
@@ -94,7 +94,7 @@ TEST_F(VisionneuseElève, SansFichierLaBoîteResteVide) {
   frmLecRésElCh* v = ouvrir();
   EXPECT_EQ(v->windowTitle(), "Résultats de Léa     CE2");
   EXPECT_EQ(v->txtRésultats->toPlainText(), a + "\n\n");
-  EXPECT_EQ(programme.verrous(), 1);
+  EXPECT_EQ(programme.état.verrous(), 1);
 }
 
 TEST_F(VisionneuseElève, UneLigneTropLongueRevientALaLigneSansBarreHorizontale) {
@@ -135,8 +135,8 @@ TEST_F(VisionneuseElève, EchapFerme) {
   frmLecRésElCh* v = ouvrir();
   QTest::keyClick(v, Qt::Key_Escape);
   EXPECT_FALSE(v->isVisible());
-  EXPECT_TRUE(début.fenêtre.isEnabled());
-  EXPECT_EQ(programme.verrous(), 0);
+  EXPECT_TRUE(débutActif());
+  EXPECT_EQ(programme.état.verrous(), 0);
 }
 
 class VisionneuseElèves : public BancRapports {
@@ -165,7 +165,7 @@ TEST_F(VisionneuseElèves, ListeLesLignesDuNiveauPourChaqueElève) {
   EXPECT_TRUE(v->isVisible());
   EXPECT_EQ(v->windowTitle(), "Lecture des résultats des élèves pour le niveau choisi");
   EXPECT_EQ(menus(), (QList<bool>{true, false, false, false, false, false, false, false}));
-  EXPECT_FALSE(début.fenêtre.isEnabled());
+  EXPECT_FALSE(débutActif());
 
   EXPECT_EQ(étiquette(v->lblNiveau), (Etiquette{"Tapez le niveau (Ex : 1.4) :", police("Times New Roman", 12, true),
                                                 v->palette().color(QPalette::WindowText)}));
@@ -203,7 +203,7 @@ TEST_F(VisionneuseElèves, ListeLesLignesDuNiveauPourChaqueElève) {
 
   v->cmdFermer->click();
   EXPECT_FALSE(v->isVisible());
-  EXPECT_TRUE(début.fenêtre.isEnabled());
+  EXPECT_TRUE(débutActif());
 
   // It opens again with an empty list and an empty level.
   choisir("CM1", "Léa");
@@ -213,7 +213,7 @@ TEST_F(VisionneuseElèves, ListeLesLignesDuNiveauPourChaqueElève) {
   EXPECT_EQ(menus(), (QList<bool>{true, false, false, false, false, false, false, false}));
   QTest::keyClick(v, Qt::Key_Escape);
   EXPECT_FALSE(v->isVisible());
-  EXPECT_EQ(programme.verrous(), 0);
+  EXPECT_EQ(programme.état.verrous(), 0);
 }
 
 TEST_F(VisionneuseElèves, LesContrôlesSontAuxPlacesDuDessin) {
@@ -317,4 +317,18 @@ TEST_F(VisionneuseElèves, ChaqueRangéeSeVoitEntière) {
           << liste->item(i)->text().toStdString();
   }
   EXPECT_GT(liste->horizontalScrollBar()->maximum(), 500);
+}
+
+// When the program closes its windows with the viewers open (the main window
+// closing), each viewer closes as its "Fermer" closes it: nothing holds the
+// main window any more.
+TEST_F(BancRapports, LesVisionneusesOuvertesSeFermentAvecLeProgramme) {
+  choisir("CM1", "Léa");
+  ASSERT_TRUE(programme.exécuter("mnuLectRésultElève"));
+  ASSERT_TRUE(programme.exécuter("mnuLectRésultElèves"));
+  EXPECT_EQ(programme.état.verrous(), 2);
+  programme.fermerTout();
+  EXPECT_TRUE(programme.fenêtresChargées().isEmpty());
+  EXPECT_EQ(programme.état.verrous(), 0);
+  EXPECT_TRUE(débutActif());
 }

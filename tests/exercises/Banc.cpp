@@ -20,15 +20,8 @@ exercice::Phrase phraseTombent() {
 
 void Banc::SetUp() {
   DossierTest::SetUp();
-  programme.début.fenêtre = &principale;
-  programme.début.lblClasse = &classe;
-  programme.début.lblNomElève = &élève;
-  programme.début.mnuSons = &sons;
-  programme.début.mnuLectRésultElève = &lectRésultElève;
-  sons.setCheckable(true);
-  lectRésultElève.setEnabled(false);
-  classe.setText(QStringLiteral("CM1"));
-  élève.setText(QStringLiteral("Julie"));
+  programme.état.définirClasse(QStringLiteral("CM1"));
+  programme.état.définirNomElève(QStringLiteral("Julie"));
   enregistrerFenêtresExercices(programme, [this](const QString& niveau) -> std::optional<exercice::DonnéesExercice> {
     auto it = exercices.find(niveau);
     if (it == exercices.end()) return std::nullopt;
@@ -47,6 +40,5 @@ void Banc::SetUp() {
 void Banc::TearDown() {
   programme.fermerTout();
   traiter();
-  programme.début = ContrôlesDébut{};
   DossierTest::TearDown();
 }

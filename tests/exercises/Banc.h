@@ -1,11 +1,8 @@
 #pragma once
-// A program with the exercise windows registered, a main window made of the
-// few controls they read (class, pupil, sound switch, results menu), and
-// stand-ins for the conjugation table and the pupil dialog that count how
-// often they are shown.
-#include <QAction>
+// A program with the exercise windows registered, the class "CM1" and the
+// pupil "Julie" chosen, and stand-ins for the conjugation table and the pupil
+// dialog that count how often they are shown.
 #include <QCoreApplication>
-#include <QLabel>
 #include <QWidget>
 #include <map>
 
@@ -38,9 +35,6 @@ class Banc : public DossierTest {
 
   Fakes f;
   Programme programme{f.services};
-  QWidget principale;
-  QLabel classe, élève;
-  QAction sons, lectRésultElève;
   // What the pages hand out, by level code (the catalogue in the program).
   std::map<QString, exercice::DonnéesExercice> exercices;
   FenêtreTémoin* conjug = nullptr;

@@ -161,7 +161,7 @@ TEST_F(ÉcransFin, LesSonsDesÉcransSeulementQuandLeSonEstCoché) {
   w->Timer2.top();
   EXPECT_TRUE(f.sons.joués.isEmpty());
   for (int i = 0; i < 3; ++i) w->Timer2.top();
-  sons.setChecked(true);
+  programme.état.définirSons(true);
   QTest::mouseClick(w->cmdNE, Qt::LeftButton);
   finir(true);
   w->Timer2.top();

@@ -162,7 +162,7 @@ TEST_F(Exercice, ScoreCouleursEtCompteursDUneSérieComplète) {
   EXPECT_FALSE(w->Timer2.active());
   EXPECT_EQ(octets(QStringLiteral("Julie.txt")),
             cp1252({QStringLiteral("   3.4              6              1               74              21/12/2026"), QString()}));
-  EXPECT_TRUE(lectRésultElève.isEnabled());
+  EXPECT_TRUE(programme.état.menuActif(ÉtatProgramme::Menu::LectRésultElève));
   EXPECT_TRUE(f.messages.vus.isEmpty());
   // Enter on a finished run changes nothing.
   répondre(w, QStringLiteral("réponse 11"));
@@ -183,7 +183,7 @@ class FinDeSérie : public Exercice, public ::testing::WithParamInterface<CasFin
 
 TEST_P(FinDeSérie, BravoAuDessusDe89SinonFin) {
   const CasFin& c = GetParam();
-  sons.setChecked(true);
+  programme.état.définirSons(true);
   FenêtreExercice* w = ouvrir();
   for (int q = 1; q <= 10; ++q) {
     if (q <= c.fauxTroisFois) {
@@ -209,7 +209,7 @@ TEST_F(Exercice, SansLeSonRienNEstJouéEtLeCocherEnCoursDeSérieRendLaRéponseSu
   FenêtreExercice* w = ouvrir();
   répondre(w, juste(w));
   EXPECT_TRUE(f.sons.joués.isEmpty());
-  sons.setChecked(true);
+  programme.état.définirSons(true);
   répondre(w, juste(w));
   EXPECT_EQ(f.sons.joués, QList<Son>{Son::Réponse});
 }
@@ -324,7 +324,7 @@ TEST_F(Exercice, AutreÉlèveRecommenceLeMêmeExerciceEtOuvreLeChoixDeLÉlève) 
   // Another program sharing the folder has written another exercise
   // meanwhile: the new run is of the window's own.
   ASSERT_TRUE(exercice::écrireFichExercice(exerciceNuméroté(QStringLiteral("3.5"))));
-  classe.setText(QStringLiteral("CM2"));
+  programme.état.définirClasse(QStringLiteral("CM2"));
   QTest::mouseClick(w->cmdNE, Qt::LeftButton);
   ASSERT_NE(choixElève, nullptr);
   EXPECT_EQ(choixElève->montrée, 1);
@@ -370,8 +370,26 @@ TEST_F(Exercice, AutreÉlèveRejoueLExerciceReçuQuoiQuÉcriveUnAutreProgramme) 
             cp1252({QStringLiteral("   3.4             10              0              100              21/12/2026"), QString()}));
 }
 
+// A run belongs to the pupil it started for and checks against the tense it
+// was handed: the class and pupil cleared meanwhile (a new class chosen in the
+// main window), or a caption changed on screen, change neither.
+TEST_F(Exercice, LaSérieGardeLÉlèveEtLeTempsQuElleAReçus) {
+  FenêtreExercice* w = ouvrir();
+  programme.état.définirClasse(QString());
+  programme.état.définirNomElève(QString());
+  w->lblNomElève->setText(QStringLiteral("Paul"));
+  w->lblTemps->setText(exercice::kTempsImpératif);
+  // Not the imperative: the capital of the typed answer does not count.
+  for (int q = 1; q <= 10; ++q) répondre(w, juste(w).toUpper());
+  EXPECT_EQ(w->lblSco->text(), QStringLiteral("100"));
+  EXPECT_EQ(octets(QStringLiteral("Julie.txt")),
+            cp1252({QStringLiteral("   3.4             10              0              100              21/12/2026"), QString()}));
+  EXPECT_FALSE(existe(QStringLiteral("Paul.txt")));
+  EXPECT_TRUE(programme.état.menuActif(ÉtatProgramme::Menu::LectRésultElève));
+}
+
 TEST_F(Exercice, AutreÉlèveSansClasseLeDitAuLieuDOuvrirLeChoixDeLÉlève) {
-  classe.setText(QString());
+  programme.état.définirClasse(QString());
   FenêtreExercice* w = ouvrir();
   for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
   QTest::mouseClick(w->cmdNE, Qt::LeftButton);
@@ -406,7 +424,7 @@ struct CasÉchec {
 class RésultatNonEnregistré : public Exercice, public ::testing::WithParamInterface<CasÉchec> {};
 
 TEST_P(RésultatNonEnregistré, UneErreurEtLeMenuResteCommeIlÉtait) {
-  élève.setText(QString::fromUtf8(GetParam().élève));
+  programme.état.définirNomElève(QString::fromUtf8(GetParam().élève));
   if (GetParam().dossier) {
     ASSERT_TRUE(QDir().mkdir(QString::fromUtf8(GetParam().élève) + QStringLiteral(".txt")));
   }
@@ -414,7 +432,7 @@ TEST_P(RésultatNonEnregistré, UneErreurEtLeMenuResteCommeIlÉtait) {
   FenêtreExercice* w = ouvrir();
   for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
   EXPECT_EQ(f.messages.vus, QList<MessageVu>{erreurVue(QStringLiteral("Le résultat n'a pas pu être enregistré !"))});
-  EXPECT_FALSE(lectRésultElève.isEnabled());
+  EXPECT_FALSE(programme.état.menuActif(ÉtatProgramme::Menu::LectRésultElève));
   EXPECT_EQ(octets(QStringLiteral("CLASSES.txt")), cp1252({QStringLiteral("CM1")}));
   EXPECT_TRUE(w->cmdNE->isVisible());
   EXPECT_TRUE(w->Timer2.active());
@@ -436,7 +454,7 @@ TEST_F(Exercice, UnPremierRésultatQuiNePeutÊtreÉcritNeLaissePasDeFichier) {
   }
   EXPECT_EQ(f.messages.vus, QList<MessageVu>{erreurVue(QStringLiteral("Le résultat n'a pas pu être enregistré !"))});
   EXPECT_FALSE(existe(QStringLiteral("Julie.txt")));
-  EXPECT_FALSE(lectRésultElève.isEnabled());
+  EXPECT_FALSE(programme.état.menuActif(ÉtatProgramme::Menu::LectRésultElève));
 }
 
 TEST_F(Exercice, FermerArrêteLesMinuteriesEtRetireLÉcranDeFin) {

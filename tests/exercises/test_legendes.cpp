@@ -55,7 +55,7 @@ TEST_F(Légendes, LeTitreDeLExercice112SeLitEnEntierPuisUnTitreCourtRetrouveSaTa
 
 TEST_F(Légendes, UnLongNomDÉlèveSeLitEnEntierDansLaFenêtreDExerciceEtLesPages) {
   const QFont dessin = apparence::police(QStringLiteral("Times New Roman"), 18.75, true);
-  élève.setText(kLongNom);
+  programme.état.définirNomElève(kLongNom);
   FenêtreExercice* w = exercice(exerciceNuméroté());
   EXPECT_EQ(w->lblNomElève->text(), kLongNom);
   réduite(w->lblNomElève, 18.75);

@@ -398,8 +398,8 @@ TEST_F(Pages, LeChoixDUnÉlèveSÉcritDansLaPageEtUnePageOuverteEnsuiteCopieLaFe
   PageTemps* p = page(QStringLiteral("frmPrésSub"));
   p->recevoirElève(QStringLiteral("Paul"));
   EXPECT_EQ(p->lblNomElève->text(), QStringLiteral("Paul"));
-  classe.setText(QStringLiteral("CE2"));
-  élève.setText(QStringLiteral("Zoé"));
+  programme.état.définirClasse(QStringLiteral("CE2"));
+  programme.état.définirNomElève(QStringLiteral("Zoé"));
   EXPECT_EQ(p->lblClasse->text(), QStringLiteral("CM1"));
   PageTemps* autre = page(QStringLiteral("frmPrésImp"));
   EXPECT_EQ(autre->lblClasse->text(), QStringLiteral("CE2"));

@@ -1,6 +1,3 @@
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -43,7 +40,6 @@ TEST(Programme, FermerToutDéchargeToutSaufLaFenêtrePrincipale) {
   Fakes f;
   Programme p(f.services);
   QWidget principale;
-  p.début.fenêtre = &principale;
   p.enregistrer("frmDébut", [&](Programme&) { return &principale; });
   p.enregistrer("frmA", [](Programme&) { return new FenêtreTest; });
   p.enregistrer("frmB", [](Programme&) { return new FenêtreTest; });
@@ -54,43 +50,92 @@ TEST(Programme, FermerToutDéchargeToutSaufLaFenêtrePrincipale) {
   p.fermerTout();
   EXPECT_TRUE(p.fenêtresChargées().isEmpty());
   EXPECT_EQ(p.chargée("frmDébut"), &principale);
-  p.début.fenêtre = nullptr;
+  EXPECT_EQ(p.principale(), &principale);
 }
 
-TEST(Programme, LaFenêtrePrincipaleResteDésactivéeJusquAuDernierDialogue) {
-  Fakes f;
-  Programme p(f.services);
-  QWidget principale;
-  p.début.fenêtre = &principale;
-  p.verrouillerDébut();
-  p.verrouillerDébut();
-  p.libérerDébut();
-  EXPECT_FALSE(principale.isEnabled());
-  p.libérerDébut();
-  EXPECT_TRUE(principale.isEnabled());
-  p.libérerDébut();  // one more release never goes below zero
-  p.verrouillerDébut();
-  EXPECT_FALSE(principale.isEnabled());
-  p.début.fenêtre = nullptr;
+TEST(EtatProgramme, LaFenêtrePrincipaleResteVerrouilléeJusquAuDernierDialogue) {
+  ÉtatProgramme état;
+  état.verrouillerDébut();
+  état.verrouillerDébut();
+  état.libérerDébut();
+  EXPECT_TRUE(état.débutVerrouillé());
+  état.libérerDébut();
+  EXPECT_FALSE(état.débutVerrouillé());
+  état.libérerDébut();  // one more release never goes below zero
+  état.verrouillerDébut();
+  EXPECT_TRUE(état.débutVerrouillé());
 }
 
-TEST(Programme, ViderLElèveÉteintLesDeuxMenusDeLElèveChoisi) {
-  Fakes f;
-  Programme p(f.services);
-  QLabel classe, élève;
-  QAction imp, sup, lect;
-  p.début.lblClasse = &classe;
-  p.début.lblNomElève = &élève;
-  p.début.mnuImpRésultElèveChoisi = &imp;
-  p.début.mnuSupRésultElevChoisi = &sup;
-  p.début.mnuLectRésultElèves = &lect;
-  p.début.définirNomElève("Zoé");
-  EXPECT_TRUE(imp.isEnabled());
-  EXPECT_EQ(p.début.nomElève(), QStringLiteral("Zoé"));
-  p.début.définirNomElève("");
-  EXPECT_FALSE(imp.isEnabled());
-  EXPECT_FALSE(sup.isEnabled());
-  EXPECT_TRUE(lect.isEnabled());
+namespace {
+using Menu = ÉtatProgramme::Menu;
+// The eight menus' states in the order of the menu bar, as a string of 0 and 1.
+QString menus(const ÉtatProgramme& état) {
+  QString s;
+  for (int i = 0; i < ÉtatProgramme::kNbMenus; ++i) s += état.menuActif(Menu(i)) ? '1' : '0';
+  return s;
+}
+}  // namespace
+
+TEST(EtatProgramme, ViderLElèveÉteintLesDeuxMenusDeLElèveChoisi) {
+  ÉtatProgramme état;
+  for (int i = 0; i < ÉtatProgramme::kNbMenus; ++i) état.activerMenu(Menu(i), true);
+  état.définirNomElève("Zoé");
+  EXPECT_EQ(menus(état), "11111111");
+  EXPECT_EQ(état.nomElève(), QStringLiteral("Zoé"));
+  état.définirNomElève("");
+  EXPECT_EQ(menus(état), "10110111");
+  état.définirClasse("");  // the class menus stay as they are
+  EXPECT_EQ(menus(état), "10110111");
+}
+
+// A right password unlocks the chosen-pupil menus when a pupil is chosen and
+// the class menus when a class is; the menu of the pupil's results is not
+// the password's.
+TEST(EtatProgramme, LeMotDePasseOuvreLesMenusDeCeQuiEstChoisi) {
+  struct Cas {
+    QString classe, élève, menus;
+  };
+  for (const Cas& c : {Cas{"CM1", "Zoé", "01111111"}, Cas{"CM1", "", "00110111"}, Cas{"", "Zoé", "01001000"},
+                       Cas{"", "", "00000000"}}) {
+    ÉtatProgramme état;
+    état.définirClasse(c.classe);
+    état.définirNomElève(c.élève);
+    état.déverrouillerMenusEnseignant();
+    EXPECT_EQ(menus(état), c.menus) << c.classe.toStdString() << "/" << c.élève.toStdString();
+    état.activerLectRésultElève(true);
+    état.désactiverMenusEnseignant();
+    EXPECT_EQ(menus(état), "10000000");
+  }
+}
+
+// Every change reaches those who follow the state, until they are forgotten;
+// a start from scratch keeps the dialogs that hold the main window.
+TEST(EtatProgramme, LesSuivisApprennentChaqueChangement) {
+  ÉtatProgramme état;
+  int vus = 0, autres = 0;
+  const int suivi = état.suivre([&] { ++vus; });
+  état.suivre([&] { ++autres; });
+  état.définirClasse("CM1");
+  état.définirNomElève("Zoé");
+  état.définirSons(true);
+  état.activerBoutonsTemps(true);
+  état.activerMenu(Menu::EleveDefaut, true);
+  état.verrouillerDébut();
+  EXPECT_EQ(vus, 6);
+  EXPECT_TRUE(état.sons());
+  EXPECT_TRUE(état.boutonsTemps());
+  état.remettre();
+  EXPECT_EQ(vus, 7);
+  EXPECT_EQ(état.classe(), "");
+  EXPECT_EQ(état.nomElève(), "");
+  EXPECT_FALSE(état.sons());
+  EXPECT_FALSE(état.boutonsTemps());
+  EXPECT_EQ(menus(état), "00000000");
+  EXPECT_TRUE(état.débutVerrouillé());
+  état.oublier(suivi);
+  état.définirSons(true);
+  EXPECT_EQ(vus, 7);
+  EXPECT_EQ(autres, 8);
 }
 
 TEST(Programme, CommandesEnregistrées) {

@@ -168,9 +168,9 @@ TEST(HasardQt, TireDansLIntervalleUnité) {
 TEST(Apparence, TwipsCouleursEtPolices) {
   EXPECT_EQ(apparence::pixels(11850), 790);
   EXPECT_EQ(apparence::rect(3368, 360, 5115, 885), QRect(225, 24, 341, 59));
-  EXPECT_EQ(apparence::couleur(0x000000FF), QColor(255, 0, 0));
-  EXPECT_EQ(apparence::couleur(0x00FF0000), QColor(0, 0, 255));
-  EXPECT_EQ(apparence::couleur(0x0000C0C0), QColor(0xC0, 0xC0, 0));
+  EXPECT_EQ(apparence::couleur(0x0000FF), QColor(255, 0, 0));
+  EXPECT_EQ(apparence::couleur(0xFF0000), QColor(0, 0, 255));
+  EXPECT_EQ(apparence::couleur(0x00C0C0), QColor(0xC0, 0xC0, 0));
   const QFont f = apparence::police("Times New Roman", 18.75, true);
   EXPECT_EQ(f.family(), "Liberation Serif");
   EXPECT_DOUBLE_EQ(f.pointSizeF(), 18.75);

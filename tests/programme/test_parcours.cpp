@@ -139,10 +139,10 @@ TEST_F(Parcours, DuChoixDeLÉlèveAuRésultatLu) {
   const QByteArray ligne = "   1.1" + QByteArray(13, ' ') + " 9" + QByteArray(13, ' ') + " 1" + QByteArray(14, ' ') +
                            " 96" + QByteArray(14, ' ') + "21/12/2026\r\n\r\n";
   EXPECT_EQ(octets(QStringLiteral("Zoé.txt")), ligne);
-  EXPECT_TRUE(programme.début.mnuLectRésultElève->isEnabled());
+  EXPECT_TRUE(d->menu(QStringLiteral("mnuLectRésultElève"))->isEnabled());
 
   // The pupil reads the result without a password.
-  programme.début.mnuLectRésultElève->trigger();
+  d->menu(QStringLiteral("mnuLectRésultElève"))->trigger();
   auto* lecture = programme.fenêtre<frmLecRésElCh>(QStringLiteral("frmLecRésElCh"));
   ASSERT_NE(lecture, nullptr);
   EXPECT_TRUE(lecture->isVisible());

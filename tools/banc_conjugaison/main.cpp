@@ -16,6 +16,7 @@
 
 #include "Compteur.h"
 #include "FichierTexte.h"
+#include "NomsFichiers.h"
 #include "Notation.h"
 
 namespace {
@@ -92,8 +93,8 @@ int main(int argc, char** argv) {
   const QString dossier = args.size() > 1 ? args[1] : QStringLiteral(TEMPIRA_DONNEES);
   const QDir d(dossier);
   QStringList infinitifs;
-  QStringList fichiers = d.entryList({QStringLiteral("conjug_vb_*.txt")}, QDir::Files, QDir::Name);
-  if (d.exists(QStringLiteral("verbes_non_conj.txt"))) fichiers << QStringLiteral("verbes_non_conj.txt");
+  QStringList fichiers = d.entryList({nomsFichiers::filtreListesVerbes()}, QDir::Files, QDir::Name);
+  if (d.exists(nomsFichiers::kVerbesExclus)) fichiers << nomsFichiers::kVerbesExclus;
   for (const QString& f : fichiers)
     if (const auto lignes = fichier::lireLignes(d.filePath(f))) infinitifs << *lignes;
   if (infinitifs.isEmpty()) {

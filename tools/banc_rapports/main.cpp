@@ -19,13 +19,13 @@
 #include <QTextStream>
 #include <memory>
 
-#include "DebutFactice.h"
 #include "FichierTexte.h"
 #include "GardeNom.h"
 #include "ImprimanteQt.h"
+#include "NomsFenetres.h"
 #include "Programme.h"
-#include "RapportVisionneuses.h"
 #include "Rapports.h"
+#include "RapportVisionneuses.h"
 
 namespace {
 
@@ -111,17 +111,15 @@ int main(int argc, char** argv) {
   Sons sons;
   std::unique_ptr<IImprimante> imprimante = créerImprimanteQt();
   Services services{messages, saisie, horloge, hasard, *imprimante, sons};
-  DébutFactice début;
   int code = 0;
   {
     Programme programme{services};
-    début.remplir(programme.début);
     enregistrerRapports(programme);
-    début.lblClasse.setText(kClasse);
+    programme.état.définirClasse(kClasse);
 
     // The viewer: from the click on "Afficher" until the list is laid out.
     programme.exécuter(QStringLiteral("mnuLectRésultElèves"));
-    auto* v = programme.fenêtre<frmLectRésultElèves>(QStringLiteral("frmLectRésultElèves"));
+    auto* v = programme.fenêtre<frmLectRésultElèves>(nomsFenêtres::kLectRésultElèves);
     QApplication::processEvents();
     v->txtNiveau->setText(kNiveau);
     QElapsedTimer chrono;

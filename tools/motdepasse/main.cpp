@@ -13,8 +13,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "GardeNom.h"
 #include "MotDePasse.h"
+#include "NomsFichiers.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool lireLigne(const char* invite, std::string& ligne) {
 
 // The data folder holds the delivered verb lists.
 bool dossierDeDonnées(const QDir& dossier) {
-  return !dossier.entryList({QStringLiteral("conjug_vb_*.txt"), QStringLiteral("verbes_non_conj.txt")}, QDir::Files)
+  return !dossier.entryList({nomsFichiers::filtreListesVerbes(), nomsFichiers::kVerbesExclus}, QDir::Files)
               .isEmpty();
 }
 
@@ -65,11 +65,11 @@ int main(int argc, char* argv[]) {
     std::cerr << "Les deux mots de passe tapés sont différents.\n";
     return 2;
   }
-  if (!motdepasse::enregistrer(QString::fromStdString(premier), garde::kFichierRéglages)) {
-    std::cerr << "Le fichier " << garde::kFichierRéglages.toStdString() << " n'a pas pu être écrit.\n";
+  if (!motdepasse::enregistrer(QString::fromStdString(premier), nomsFichiers::kRéglages)) {
+    std::cerr << "Le fichier " << nomsFichiers::kRéglages.toStdString() << " n'a pas pu être écrit.\n";
     return 1;
   }
   std::cerr << "Le nouveau mot de passe est enregistré dans "
-            << ici.absoluteFilePath(garde::kFichierRéglages).toStdString() << ".\n";
+            << ici.absoluteFilePath(nomsFichiers::kRéglages).toStdString() << ".\n";
   return 0;
 }

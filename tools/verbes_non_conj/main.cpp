@@ -8,6 +8,7 @@
 
 #include "Couverture.h"
 #include "FichierTexte.h"
+#include "NomsFichiers.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QStringList exclus = couverture::nonConjugués(connus);
-  const QString chemin = QDir(dossier).filePath(QStringLiteral("verbes_non_conj.txt"));
+  const QString chemin = QDir(dossier).filePath(nomsFichiers::kVerbesExclus);
   if (!fichier::écrireLignes(chemin, exclus)) {
     QTextStream(stderr) << "Le fichier " << chemin << " n'a pas pu être écrit !\n";
     return 1;

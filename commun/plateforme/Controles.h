@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers that lay out the controls of the exercise windows from their
-// designs (places in twips, colours as 0x00BBGGRR, Windows font names).
+// The kit every window builds its controls with, from their designs (places
+// in twips, colours as 0xBBGGRR, Windows font names).
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -12,16 +12,24 @@ namespace controles {
 // Moves a control to a place given in twips; with a size, resizes it too.
 void placer(QWidget* w, int gauche, int haut);
 void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur);
+void placer(QWidget* w, const QRect& twips);
 // Width of a control in twips.
 int largeurTwips(const QWidget* w);
 
-// A label with its font; colours 0x00BBGGRR, fond < 0 keeps the parent's.
-QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, int fond = -1,
-                  unsigned couleurTexte = 0x000000);
+// A colour that a control takes from its parent.
+inline constexpr int kHérité = -1;
+
+// A label with its font and colours (0xBBGGRR, or kHérité).
+QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, int fond = kHérité,
+                  int couleurTexte = 0x000000);
 // A label with a box of its own (placed with its size): a caption too long
 // for it is drawn smaller, whole.
-Légende* légende(QWidget* parent, const QString& texte, const QFont& police, int fond = -1,
-                 unsigned couleurTexte = 0x000000);
+Légende* légende(QWidget* parent, const QString& texte, const QFont& police, int fond = kHérité,
+                 int couleurTexte = 0x000000);
+// A caption centred in its box of the design, with a single border unless
+// `bordé` is false.
+Légende* légendeCentrée(QWidget* parent, const QString& texte, const QFont& police, int fond, int couleurTexte,
+                        int gauche, int haut, int largeur, int hauteur, bool bordé = true);
 // A single border around the label.
 void bordure(QLabel* l);
 // Sizes a label to its text (an auto-size label): no width without text.

@@ -17,27 +17,36 @@ void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur) {
   if (auto* l = dynamic_cast<Légende*>(w)) l->ajuster();
 }
 
+void placer(QWidget* w, const QRect& twips) { placer(w, twips.x(), twips.y(), twips.width(), twips.height()); }
+
 int largeurTwips(const QWidget* w) { return w->width() * 15; }
 
 namespace {
 template <class Étiquette>
-Étiquette* habiller(Étiquette* l, const QFont& police, int fond, unsigned couleurTexte) {
+Étiquette* habiller(Étiquette* l, const QFont& police, int fond, int couleurTexte) {
   l->setFont(police);
   l->setTextFormat(Qt::PlainText);
-  if (fond >= 0)
-    apparence::couleurs(l, apparence::couleur(unsigned(fond)), apparence::couleur(couleurTexte));
-  else
-    apparence::couleurTexte(l, apparence::couleur(couleurTexte));
+  if (fond != kHérité) apparence::couleurFond(l, apparence::couleur(unsigned(fond)));
+  if (couleurTexte != kHérité) apparence::couleurTexte(l, apparence::couleur(unsigned(couleurTexte)));
   return l;
 }
 }  // namespace
 
-QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, int fond, unsigned couleurTexte) {
+QLabel* étiquette(QWidget* parent, const QString& texte, const QFont& police, int fond, int couleurTexte) {
   return habiller(new QLabel(texte, parent), police, fond, couleurTexte);
 }
 
-Légende* légende(QWidget* parent, const QString& texte, const QFont& police, int fond, unsigned couleurTexte) {
+Légende* légende(QWidget* parent, const QString& texte, const QFont& police, int fond, int couleurTexte) {
   return habiller(new Légende(parent, texte), police, fond, couleurTexte);
+}
+
+Légende* légendeCentrée(QWidget* parent, const QString& texte, const QFont& police, int fond, int couleurTexte,
+                        int gauche, int haut, int largeur, int hauteur, bool bordé) {
+  Légende* l = légende(parent, texte, police, fond, couleurTexte);
+  if (bordé) bordure(l);
+  l->setAlignment(Qt::AlignCenter);
+  placer(l, gauche, haut, largeur, hauteur);
+  return l;
 }
 
 void bordure(QLabel* l) {
