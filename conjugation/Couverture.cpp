@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FichierTexte.h"
+#include "NomsFichiers.h"
 #include "Notation.h"
 
 namespace couverture {
@@ -29,7 +30,7 @@ QString clé(const QString& mot) {
 QStringList infinitifsConnus(const QString& dossier) {
   const QDir d(dossier);
   QStringList infinitifs;
-  for (const QString& f : d.entryList({QStringLiteral("conjug_vb_*.txt")}, QDir::Files, QDir::Name))
+  for (const QString& f : d.entryList({nomsFichiers::filtreListesVerbes()}, QDir::Files, QDir::Name))
     if (const auto lignes = fichier::lireLignes(d.filePath(f))) infinitifs << *lignes;
   return infinitifs;
 }
