@@ -56,7 +56,8 @@ QStringList nonConjugués(const QStringList& infinitifs) {
 
 bool sansTable(const QString& ligne) {
   ÉtatConjugaison état;
-  for (const Boîte& b : ouvrirSur(ligne, état).boîtes)
+  ouvrir(ligne, état);
+  for (const Boîte& b : état.RTB)
     if (!b.texte.isEmpty()) return false;
   return true;
 }

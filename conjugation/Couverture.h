@@ -27,7 +27,4 @@ QStringList nonConjugués(const QStringList& infinitifs);
 // whereas a text that is no verb gets the classifier's own message.
 bool sansTable(const QString& ligne);
 
-// What is said of such a verb, in the words of the "Conjuguer" command.
-inline const QString kMessageSansTable = QStringLiteral("Ce verbe existe, mais n'est pas conjugu\u00e9 par ce logiciel. ");
-
 }  // namespace couverture

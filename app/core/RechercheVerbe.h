@@ -7,10 +7,6 @@
 
 namespace recherche {
 
-inline const QString kMessageExclu =
-    QStringLiteral("Ce verbe existe, mais n'est pas conjugu\u00e9 par ce logiciel. ");
-inline const QString kMessageInconnu = QStringLiteral("Ce mot n'est pas un verbe !");
-
 enum class Verdict { Accepté,
                      Exclu,
                      Inconnu };

@@ -260,10 +260,10 @@ void FenêtreDébut::Conjuguer() {
   if (VerbeChoisi.isEmpty()) return;
   switch (recherche::vérifier(VerbeChoisi)) {
     case recherche::Verdict::Exclu:
-      programme_.services.messages.erreur(recherche::kMessageExclu);
+      programme_.services.messages.erreur(remise::kMessageNonConjugué);
       return;
     case recherche::Verdict::Inconnu:
-      programme_.services.messages.erreur(recherche::kMessageInconnu);
+      programme_.services.messages.erreur(remise::kMessageNonVerbe);
       return;
     case recherche::Verdict::Accepté:
       break;

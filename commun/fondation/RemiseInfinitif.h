@@ -10,6 +10,12 @@ namespace remise {
 // written), the old file then kept.
 bool écrireInfinitif(const QString& infinitif);
 
+// What the callers of the table say instead of showing it: of a verb the
+// table leaves unconjugated, and of a text that is no verb.
+inline const QString kMessageNonConjugué =
+    QStringLiteral("Ce verbe existe, mais n'est pas conjugu\u00e9 par ce logiciel. ");
+inline const QString kMessageNonVerbe = QStringLiteral("Ce mot n'est pas un verbe !");
+
 // A typed verb with the typographic apostrophe (as word processors and
 // phones write it, "s\u2019aimer") read as the plain one, the only apostrophe
 // of the verb lists and the conjugation table.

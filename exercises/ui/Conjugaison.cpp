@@ -15,12 +15,12 @@ namespace renvoi {
 
 bool montrerConjugaison(Programme& programme, const QString& infinitif) {
   if (!cp1252::encodable(infinitif)) {
-    programme.services.messages.erreur(QStringLiteral("Ce mot n'est pas un verbe !"));
+    programme.services.messages.erreur(remise::kMessageNonVerbe);
     return false;
   }
   // A verb the table leaves unconjugated gets a word, not a blank table.
   if (couverture::sansTable(infinitif)) {
-    programme.services.messages.erreur(couverture::kMessageSansTable);
+    programme.services.messages.erreur(remise::kMessageNonConjugué);
     return false;
   }
   if (!remise::écrireInfinitif(infinitif)) {
