@@ -142,14 +142,6 @@ bool élidé(const QString& mot) {
 
 bool pronominal(const QString& mot) { return mot.startsWith(u"se ") || mot.startsWith(u"s'"); }
 
-// The plain verb of a pronominal input: what follows "se " or "s'", and
-// "s'en " (s'en aller: aller).
-QString verbeNu(const QString& mot) {
-  if (mot.startsWith(u"se ")) return mot.mid(3);
-  if (mot.startsWith(u"s'en ")) return mot.mid(5);
-  return mot.mid(2);
-}
-
 void messageNonVerbe(ÉtatConjugaison& é) {
   const QString textes[3] = {"  " + é.Infinitif, "    n'est pas", "   un verbe !"};
   for (int i = 0; i < 3; ++i) {
@@ -185,8 +177,7 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
   static const QSet<QString> sansTable(VerbesSansTable().begin(), VerbesSansTable().end());
   // A verb that exists only as a pronominal verb takes its pronoun when it
   // is typed without it (souvenir: se souvenir, abstenir: s'abstenir).
-  const bool pronominalSeul = pronominal(é.Infinitif) ? VerbesPronominauxSeuls().contains(verbeNu(é.Infinitif))
-                                                      : VerbesPronominauxSeuls().contains(é.Infinitif);
+  const bool pronominalSeul = VerbesPronominauxSeuls().contains(remise::verbeNu(é.Infinitif));
   if (pronominalSeul && !pronominal(é.Infinitif) && !sansTable.contains(é.Infinitif))
     é.Infinitif.prepend(élidé(é.Infinitif) ? QStringLiteral("s'") : QStringLiteral("se "));
   const QString& inf = é.Infinitif;
@@ -201,7 +192,7 @@ void AnalyserVerbe(ÉtatConjugaison& é, EnTêteConjug& h) {
   if (pronominal(inf)) {
     h.lblVpron = inf;
     h.lblVerbeVisible = false;
-    é.VerbeNu = verbeNu(inf);
+    é.VerbeNu = remise::verbeNu(inf);
     h.cmdVerbe = é.VerbeNu;
     // The bare verb of a pronominal-only verb has no table to offer.
     if (pronominalSeul) h.label2Visible = h.cmdVerbeVisible = false;

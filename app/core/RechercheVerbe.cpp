@@ -5,6 +5,7 @@
 #include "Cp1252.h"
 #include "FichierTexte.h"
 #include "NomsFichiers.h"
+#include "RemiseInfinitif.h"
 
 namespace recherche {
 
@@ -19,15 +20,6 @@ std::optional<bool> dansLaListe(const QString& fichierListe, const QString& verb
   return lignes->contains(verbe);
 }
 
-// The plain verb of a pronominal text (aller for "s'en aller"), or the text
-// itself.
-QString verbeNu(const QString& verbe) {
-  for (const QString& préfixe : {QStringLiteral("se "), QStringLiteral("s'en "), QStringLiteral("s'")}) {
-    if (verbe.startsWith(préfixe) && verbe.size() > préfixe.size()) return verbe.mid(préfixe.size());
-  }
-  return verbe;
-}
-
 }  // namespace
 
 QString fichierVerbesConnus(QChar initiale) {
@@ -37,14 +29,14 @@ QString fichierVerbesConnus(QChar initiale) {
 
 bool estExclu(const QString& verbe) {
   if (dansLaListe(nomsFichiers::kVerbesExclus, verbe).value_or(false)) return true;
-  const QString nu = verbeNu(verbe);
+  const QString nu = remise::verbeNu(verbe);
   return nu != verbe && dansLaListe(nomsFichiers::kVerbesExclus, nu).value_or(false);
 }
 
 bool estConnu(const QString& verbe) {
   if (verbe.isEmpty()) return true;
   if (dansLaListe(fichierVerbesConnus(verbe.at(0)), verbe).value_or(true)) return true;
-  const QString nu = verbeNu(verbe);
+  const QString nu = remise::verbeNu(verbe);
   if (nu == verbe) return false;
   return dansLaListe(fichierVerbesConnus(nu.at(0)), nu).value_or(true);
 }

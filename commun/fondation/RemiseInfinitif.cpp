@@ -5,6 +5,13 @@
 
 namespace remise {
 
+QString verbeNu(const QString& verbe) {
+  for (const QString& préfixe : {QStringLiteral("se "), QStringLiteral("s'en "), QStringLiteral("s'")}) {
+    if (verbe.startsWith(préfixe) && verbe.size() > préfixe.size()) return verbe.mid(préfixe.size());
+  }
+  return verbe;
+}
+
 bool écrireInfinitif(const QString& infinitif) { return fichier::écrireLignes(nomsFichiers::kInfinitif, {infinitif}); }
 
 }  // namespace remise

@@ -21,4 +21,8 @@ inline const QString kMessageNonVerbe = QStringLiteral("Ce mot n'est pas un verb
 // of the verb lists and the conjugation table.
 inline QString apostropheDroite(QString verbe) { return verbe.replace(QChar(0x2019), QChar('\'')); }
 
+// The plain verb of a pronominal text: what follows "se ", "s'en " (aller
+// for "s'en aller") or "s'"; a text without its pronoun as it stands.
+QString verbeNu(const QString& verbe);
+
 }  // namespace remise

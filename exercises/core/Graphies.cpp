@@ -10,10 +10,7 @@ namespace {
 
 // The verb without its reflexive pronoun, in lower case.
 QString verbeSeul(const QString& infinitif) {
-  QString v = remise::apostropheDroite(infinitif).toLower();
-  if (v.startsWith(QStringLiteral("se "))) return v.mid(3);
-  if (v.startsWith(QStringLiteral("s'"))) return v.mid(2);
-  return v;
+  return remise::verbeNu(remise::apostropheDroite(infinitif).toLower());
 }
 
 // The -ayer verbs: ay and ai before a mute e, the e that ends the form
