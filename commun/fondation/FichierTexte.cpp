@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +74,18 @@ bool lireTout(int fd, QByteArray& octets) {
   }
 }
 
+// The first line of the bytes, as the first-line reader takes it.
+std::optional<QString> premièreLigneDe(QByteArray ligne) {
+  if (ligne.isEmpty()) return std::nullopt;
+  const qsizetype fin = ligne.indexOf('\n');
+  if (fin >= 0) {
+    ligne.truncate(fin);
+    if (ligne.endsWith('\r')) ligne.chop(1);
+  }
+  if (ligne.size() > kLongueurLigneMax) return std::nullopt;
+  return cp1252::décoder(ligne);
+}
+
 void synchroniserDossier(const QByteArray& dossier) {
   const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -78,73 +93,96 @@ void synchroniserDossier(const QByteArray& dossier) {
   ::close(fd);
 }
 
+QByteArray dossierDe(const QString& nom) { return chemin(QFileInfo(nom).path()); }
+
 bool mêmeFichier(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+using Horloge = std::chrono::steady_clock;
+
+// The locks that this thread holds now, and when the wait for the first of
+// them ended or ends: a lock taken while another is held waits no longer
+// than that one may, so that a window never waits longer than
+// kAttenteVerrou for the locks of one step.
+thread_local int verrousTenus = 0;
+thread_local Horloge::time_point échéance;
 
 enum class Pose { Posé,
                   SansVerrou,
                   Remplacé,
+                  Occupé,
                   Echec };
 
-// Waits for the write lock of the open file (a POSIX record lock over the
-// whole file, the kind that NFS and SMB carry to the server). A file system
-// that keeps no locks at all leaves the writers untied, as they always were
-// there.
-Pose poserVerrou(int fd) {
+// Takes the lock of the open file (a POSIX record lock over the whole file,
+// the kind that NFS and SMB carry to the server): a write lock, or a shared
+// one for a reader. Another program's lock is waited for, but never past the
+// deadline. A file system that keeps no locks at all leaves the writers
+// untied, as they always were there.
+Pose poserVerrou(int fd, short type) {
   struct flock verrou {};
-  verrou.l_type = F_WRLCK;
+  verrou.l_type = type;
   verrou.l_whence = SEEK_SET;
-  while (::fcntl(fd, F_SETLKW, &verrou) != 0) {
+  std::chrono::milliseconds pause{1};
+  for (;;) {
+    if (::fcntl(fd, F_SETLK, &verrou) == 0) return Pose::Posé;
     if (errno == EINTR) continue;
     if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) return Pose::SansVerrou;
     // On a network file system, a file replaced while this one waited.
     if (errno == ESTALE) return Pose::Remplacé;
-    return Pose::Echec;
+    if (errno != EACCES && errno != EAGAIN) return Pose::Echec;
+    const Horloge::duration reste = échéance - Horloge::now();
+    if (reste <= Horloge::duration::zero()) {
+      errno = EAGAIN;
+      return Pose::Occupé;
+    }
+    std::this_thread::sleep_for(std::min<Horloge::duration>(pause, reste));
+    pause = std::min(pause * 2, std::chrono::milliseconds(50));
   }
-  return Pose::Posé;
 }
 
-// A data file open for writing under its lock. Closing the descriptor drops
-// the lock; so would closing any other descriptor of the same file in this
-// process, which is why nothing else opens a file while it is locked.
+// A data file open under its lock. Closing the descriptor drops the lock; so
+// would closing any other descriptor of the same file in this process, which
+// is why nothing else opens a file while it is locked.
 struct Verrouillé {
   int fd = -1;
-  bool créé = false;  // the file did not exist: the lock created it empty
+  bool tenu = false;  // a lock is held (none on a file system that keeps none)
   struct stat st {};
   Verrouillé() = default;
   Verrouillé(const Verrouillé&) = delete;
   Verrouillé& operator=(const Verrouillé&) = delete;
-  ~Verrouillé() {
+  ~Verrouillé() { relâcher(); }
+  void relâcher() {
     if (fd >= 0) ::close(fd);
+    fd = -1;
+    if (tenu) --verrousTenus;
+    tenu = false;
   }
 };
 
-// Opens the file for writing (`accès`: O_RDWR, O_WRONLY, with O_APPEND or
-// not), never through a symbolic link and only when it is a regular file
-// whose permissions let it be written, then takes its lock. While this
-// program waited, another may have replaced the file or removed it: the lock
-// then holds a file that the name no longer names, and the name is opened
-// anew. With `créer`, a missing file is created empty. False, with errno,
-// when the file cannot be opened.
-bool verrouiller(const QByteArray& c, int accès, bool créer, Verrouillé& v) {
+// Opens the file (`accès`: O_RDONLY for a reader, else O_RDWR or O_WRONLY,
+// with O_APPEND or not), never through a symbolic link, only when it is a
+// regular file and, for a writer, one whose permissions let it be written,
+// then takes its lock. While this program waited, another may have replaced
+// the file or removed it: the lock then holds a file that the name no longer
+// names, and the name is opened anew. False, with errno, when the file cannot
+// be opened (ENOENT: it does not exist) or its lock stayed taken (EAGAIN).
+bool verrouiller(const QByteArray& c, int accès, Verrouillé& v) {
+  const bool lecteur = (accès & O_ACCMODE) == O_RDONLY;
+  // Files replaced meanwhile, opened anew, share the one wait.
+  if (verrousTenus == 0) échéance = Horloge::now() + kAttenteVerrou;
   for (int essai = 0; essai < 1000; ++essai) {
-    if (v.fd >= 0) ::close(v.fd);
-    v.créé = false;
-    const int drapeaux = accès | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    v.fd = ::open(c.constData(), drapeaux);
-    if (v.fd < 0 && errno == ENOENT && créer) {
-      v.fd = ::open(c.constData(), drapeaux | O_CREAT | O_EXCL, 0666);
-      if (v.fd < 0 && errno == EEXIST) continue;
-      v.créé = v.fd >= 0;
-    }
+    v.relâcher();
+    v.fd = ::open(c.constData(), accès | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (v.fd < 0) return false;
-    if (::fstat(v.fd, &v.st) != 0 || !S_ISREG(v.st.st_mode) || (v.st.st_mode & 0222) == 0) {
+    if (::fstat(v.fd, &v.st) != 0 || !S_ISREG(v.st.st_mode) || (!lecteur && (v.st.st_mode & 0222) == 0)) {
       // A file made read-only is not written, even by a user whom the system would let.
       errno = EACCES;
       return false;
     }
-    const Pose pose = poserVerrou(v.fd);
-    if (pose == Pose::Echec) return false;
+    const Pose pose = poserVerrou(v.fd, lecteur ? F_RDLCK : F_WRLCK);
+    if (pose == Pose::Echec || pose == Pose::Occupé) return false;
     if (pose == Pose::Remplacé) continue;
+    v.tenu = pose == Pose::Posé;
+    if (v.tenu) ++verrousTenus;
     struct stat nom {};
     if (::lstat(c.constData(), &nom) == 0 && mêmeFichier(nom, v.st)) {
       ::fstat(v.fd, &v.st);  // as it is now, under the lock
@@ -159,11 +197,6 @@ bool verrouiller(const QByteArray& c, int accès, bool créer, Verrouillé& v) {
 bool toujoursLà(const QByteArray& c, const Verrouillé& v) {
   struct stat nom {};
   return ::lstat(c.constData(), &nom) == 0 && mêmeFichier(nom, v.st);
-}
-
-// Removes the file that the lock created, when it is still the one named so.
-void retirerCréé(const QByteArray& c, const Verrouillé& v) {
-  if (v.créé && toujoursLà(c, v)) ::unlink(c.constData());
 }
 
 // The whole new content over the old one, in place: for a folder that lets
@@ -185,35 +218,88 @@ bool écrireSurPlace(int fd, const QByteArray& ancien, const QByteArray& octets)
   return bon;
 }
 
-// The temporary file takes the old file's owner and permissions where the
-// file system lets it; a file system without them (FAT, many network shares)
-// refuses, and that is no failure.
-void garderDroits(int fd, const Verrouillé& v) {
-  if (v.créé) {
+// The new file takes the old file's owner and permissions (or, for a file
+// that did not exist, those that the umask gives) where the file system lets
+// it; a file system without them (FAT, many network shares) refuses, and that
+// is no failure.
+void garderDroits(int fd, const struct stat* ancien) {
+  if (!ancien) {
     const mode_t masque = ::umask(0);
     ::umask(masque);
     ::fchmod(fd, 0666 & ~masque);
     return;
   }
-  if (::fchown(fd, v.st.st_uid, v.st.st_gid) != 0) (void)::fchown(fd, uid_t(-1), v.st.st_gid);
-  ::fchmod(fd, v.st.st_mode & 07777);
+  if (::fchown(fd, ancien->st_uid, ancien->st_gid) != 0) (void)::fchown(fd, uid_t(-1), ancien->st_gid);
+  ::fchmod(fd, ancien->st_mode & 07777);
+}
+
+// A temporary file of the folder holding the bytes, synced and checked, with
+// the rights the new file is to have; its name, or nothing when it could not
+// be made (`refusé`: the folder takes no new file).
+std::optional<QByteArray> temporaire(const QByteArray& dossier, const QByteArray& octets, const struct stat* ancien,
+                                     bool* refusé = nullptr) {
+  QByteArray modèle = dossier + '/' + kPréfixeTemporaire + "XXXXXX";
+  const int fd = ::mkostemp(modèle.data(), O_CLOEXEC);
+  if (refusé) *refusé = fd < 0;
+  if (fd < 0) return std::nullopt;
+  bool bon = écrireÀ(fd, octets, 0) && synchroniséÀLaTaille(fd, off_t(octets.size()));
+  if (bon) garderDroits(fd, ancien);
+  bon = ::close(fd) == 0 && bon;
+  if (!bon) {
+    ::unlink(modèle.constData());
+    return std::nullopt;
+  }
+  return modèle;
+}
+
+enum class Création { Créé,
+                      Existe,
+                      Echec };
+
+// Gives the temporary file the name, unless a file has it already.
+Création nommerSansRemplacer(const QByteArray& de, const QByteArray& vers) {
+  if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, vers.constData(), RENAME_NOREPLACE) == 0) return Création::Créé;
+  if (errno == EEXIST) return Création::Existe;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return Création::Echec;
+  // A file system that cannot rename without replacing (NFS): a second name
+  // for the file, which is refused where the name is taken.
+  if (::link(de.constData(), vers.constData()) == 0) {
+    ::unlink(de.constData());
+    return Création::Créé;
+  }
+  if (errno == EEXIST) return Création::Existe;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK) return Création::Echec;
+  // Neither: a plain rename, which would take the name from a file that
+  // another program created at that very instant.
+  return ::rename(de.constData(), vers.constData()) == 0 ? Création::Créé : Création::Echec;
+}
+
+// A missing file made whole at once: its bytes, synced, take the name only
+// while no other file has it (Existe when another program created it first).
+Création créerEntier(const QString& nom, const QByteArray& c, const QByteArray& octets) {
+  const QByteArray dossier = dossierDe(nom);
+  const auto modèle = temporaire(dossier, octets, nullptr);
+  if (!modèle) return Création::Echec;
+  const Création création = nommerSansRemplacer(*modèle, c);
+  if (création == Création::Créé) {
+    synchroniserDossier(dossier);
+  } else {
+    ::unlink(modèle->constData());
+  }
+  return création;
 }
 
 // Replaces the locked file's content with the bytes: through a temporary file
 // renamed over it, or in place when the folder refuses new files.
 bool remplacer(const QString& nom, const QByteArray& c, Verrouillé& v, const QByteArray& ancien,
                const QByteArray& octets) {
-  const QByteArray dossier = chemin(QFileInfo(nom).path());
-  QByteArray modèle = dossier + '/' + kPréfixeTemporaire + "XXXXXX";
-  const int fd = ::mkostemp(modèle.data(), O_CLOEXEC);
-  if (fd < 0) return écrireSurPlace(v.fd, ancien, octets);
-  bool bon = écrireÀ(fd, octets, 0) && synchroniséÀLaTaille(fd, off_t(octets.size()));
-  if (bon) garderDroits(fd, v);
-  bon = ::close(fd) == 0 && bon;
+  const QByteArray dossier = dossierDe(nom);
+  bool refusé = false;
+  const auto modèle = temporaire(dossier, octets, &v.st, &refusé);
+  if (refusé) return écrireSurPlace(v.fd, ancien, octets);
   // Checked again just before the old file is replaced.
-  bon = bon && toujoursLà(c, v) && ::rename(modèle.constData(), c.constData()) == 0;
-  if (!bon) {
-    ::unlink(modèle.constData());
+  if (!modèle || !toujoursLà(c, v) || ::rename(modèle->constData(), c.constData()) != 0) {
+    if (modèle) ::unlink(modèle->constData());
     return false;
   }
   synchroniserDossier(dossier);
@@ -246,16 +332,36 @@ std::optional<QString> lirePremièreLigne(const QString& nom) {
   QFile f(nom);
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   // Never more than one line's worth is read.
-  QByteArray ligne = f.readLine(kLongueurLigneMax + 16);
-  if (f.error() != QFileDevice::NoError || ligne.isEmpty()) return std::nullopt;
-  if (ligne.endsWith('\n')) {
-    ligne.chop(1);
-    if (ligne.endsWith('\r')) ligne.chop(1);
-  } else if (!f.atEnd()) {
-    return std::nullopt;  // longer than any line of the program
+  const QByteArray ligne = f.readLine(kLongueurLigneMax + 16);
+  if (f.error() != QFileDevice::NoError) return std::nullopt;
+  if (!ligne.endsWith('\n') && !f.atEnd()) return std::nullopt;  // longer than any line of the program
+  return premièreLigneDe(ligne);
+}
+
+std::optional<QStringList> relire(const QStringList& lignes, LigneLongue longue) {
+  bool ok = false;
+  const QByteArray octets = octetsDe(lignes, &ok);
+  if (!ok) return std::nullopt;
+  return lignesDe(octets, longue);
+}
+
+std::optional<QString> relirePremièreLigne(const QStringList& lignes) {
+  bool ok = false;
+  const QByteArray octets = octetsDe(lignes, &ok);
+  if (!ok) return std::nullopt;
+  return premièreLigneDe(octets);
+}
+
+Lecture lireSousVerrou(const QString& nom, const std::function<void(const QStringList&)>& lecture) {
+  Verrouillé v;
+  if (!verrouiller(chemin(nom), O_RDONLY, v)) {
+    if (errno == ENOENT) return Lecture::Absent;
+    return errno == EAGAIN ? Lecture::Occupé : Lecture::Illisible;
   }
-  if (ligne.size() > kLongueurLigneMax) return std::nullopt;
-  return cp1252::décoder(ligne);
+  QByteArray tout;
+  if (!lireTout(v.fd, tout)) return Lecture::Illisible;
+  lecture(*lignesDe(tout, LigneLongue::Passée));
+  return Lecture::Lue;
 }
 
 QByteArray octetsDe(const QStringList& lignes, bool* ok) {
@@ -276,34 +382,36 @@ QByteArray octetsDe(const QStringList& lignes, bool* ok) {
 Issue changerLignes(const QString& nom,
                     const std::function<Changement(const std::optional<QStringList>&)>& changement) {
   const QByteArray c = chemin(nom);
-  Verrouillé v;
-  if (!verrouiller(c, O_RDWR, true, v)) {
-    struct stat st {};
-    // Missing, in a folder where it cannot be created: nothing to read.
-    if (errno != ENOENT && ::lstat(c.constData(), &st) == 0) return lisible(nom) ? Issue::NonEcrite : Issue::Illisible;
-    const Changement ch = changement(std::nullopt);
-    return ch.action == Changement::Action::Ecrire ? Issue::NonEcrite : Issue::Faite;
+  for (int essai = 0; essai < 100; ++essai) {
+    Verrouillé v;
+    if (!verrouiller(c, O_RDWR, v)) {
+      struct stat st {};
+      if (errno != ENOENT && ::lstat(c.constData(), &st) == 0) return lisible(nom) ? Issue::NonEcrite : Issue::Illisible;
+      // Missing: nothing to read, and no lock to take before the file exists.
+      const Changement ch = changement(std::nullopt);
+      if (ch.action != Changement::Action::Ecrire) return Issue::Faite;
+      bool ok = false;
+      const QByteArray octets = octetsDe(ch.lignes, &ok);
+      if (!ok) return Issue::NonEcrite;
+      const Création création = créerEntier(nom, c, octets);
+      if (création == Création::Existe) continue;  // another program's file: the change runs on it
+      return création == Création::Créé ? Issue::Faite : Issue::NonEcrite;
+    }
+    QByteArray ancien;
+    if (!lireTout(v.fd, ancien)) return Issue::Illisible;
+    const Changement ch = changement(lignesDe(ancien, LigneLongue::Passée));
+    switch (ch.action) {
+      case Changement::Action::Rien:
+        return Issue::Faite;
+      case Changement::Action::Supprimer:
+        return toujoursLà(c, v) && ::unlink(c.constData()) != 0 ? Issue::NonEcrite : Issue::Faite;
+      case Changement::Action::Ecrire:
+        break;
+    }
+    bool ok = false;
+    const QByteArray octets = octetsDe(ch.lignes, &ok);
+    return ok && remplacer(nom, c, v, ancien, octets) ? Issue::Faite : Issue::NonEcrite;
   }
-  QByteArray ancien;
-  if (!lireTout(v.fd, ancien)) {
-    retirerCréé(c, v);
-    return Issue::Illisible;
-  }
-  const Changement ch =
-      changement(v.créé ? std::nullopt : lignesDe(ancien, LigneLongue::Passée));
-  switch (ch.action) {
-    case Changement::Action::Rien:
-      retirerCréé(c, v);
-      return Issue::Faite;
-    case Changement::Action::Supprimer:
-      return toujoursLà(c, v) && ::unlink(c.constData()) != 0 ? Issue::NonEcrite : Issue::Faite;
-    case Changement::Action::Ecrire:
-      break;
-  }
-  bool ok = false;
-  const QByteArray octets = octetsDe(ch.lignes, &ok);
-  if (ok && remplacer(nom, c, v, ancien, octets)) return Issue::Faite;
-  retirerCréé(c, v);
   return Issue::NonEcrite;
 }
 
@@ -316,30 +424,67 @@ bool écrireLignes(const QString& nom, const QStringList& lignes) {
          }) == Issue::Faite;
 }
 
+bool remplacerLignes(const QString& nom, const QStringList& lignes) {
+  bool ok = false;
+  const QByteArray octets = octetsDe(lignes, &ok);
+  if (!ok) return false;
+  const QByteArray c = chemin(nom);
+  struct stat st {};
+  const bool existant = ::lstat(c.constData(), &st) == 0;
+  if (!existant && errno != ENOENT) return false;
+  if (existant) {
+    // The same refusals as the other writers': no link, nothing but a
+    // regular file, and one that its permissions let be written.
+    if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) return false;
+    const int fd = ::open(c.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+  }
+  const QByteArray dossier = dossierDe(nom);
+  bool refusé = false;
+  const auto modèle = temporaire(dossier, octets, existant ? &st : nullptr, &refusé);
+  if (refusé) return écrireLignes(nom, lignes);
+  if (!modèle) return false;
+  if (::rename(modèle->constData(), c.constData()) != 0) {
+    ::unlink(modèle->constData());
+    return false;
+  }
+  synchroniserDossier(dossier);
+  return true;
+}
+
 bool ajouterLignes(const QString& nom, const QStringList& lignes) {
   bool ok = false;
   const QByteArray octets = octetsDe(lignes, &ok);
   if (!ok) return false;
   const QByteArray c = chemin(nom);
-  Verrouillé v;
-  if (!verrouiller(c, O_WRONLY | O_APPEND, true, v)) return false;
-  const off_t avant = v.st.st_size;
-  // The record goes in one write, so that it is never split by another
-  // program's record, even one that takes no lock.
-  ssize_t n = -1;
-  do {
-    n = ::write(v.fd, octets.constData(), size_t(octets.size()));
-  } while (n < 0 && errno == EINTR);
-  const bool bon = n == ssize_t(octets.size()) && synchroniséÀLaTaille(v.fd, avant + off_t(octets.size()));
-  if (!bon) {
+  for (int essai = 0; essai < 100; ++essai) {
+    Verrouillé v;
+    if (!verrouiller(c, O_WRONLY | O_APPEND, v)) {
+      if (errno != ENOENT) return false;
+      const Création création = créerEntier(nom, c, octets);
+      if (création == Création::Existe) continue;  // created meanwhile: appended to
+      return création == Création::Créé;
+    }
+    // The record goes in one write, so that it is never split by another
+    // program's record, even one that takes no lock.
+    ssize_t n = -1;
+    do {
+      n = ::write(v.fd, octets.constData(), size_t(octets.size()));
+    } while (n < 0 && errno == EINTR);
+    // Where the write left the file's offset is where its own bytes end,
+    // whatever another program appended before them.
+    const off_t fin = n > 0 ? ::lseek(v.fd, 0, SEEK_CUR) : off_t(-1);
+    struct stat st {};
+    const bool bon = n == ssize_t(octets.size()) && fin >= n && ::fsync(v.fd) == 0 && ::fstat(v.fd, &st) == 0 &&
+                     st.st_size >= fin;
     // A record written in part, or not synced, is taken back, but only its
     // own bytes and only while they end the file: another program's record
     // or a file shortened meanwhile are left as they are.
-    struct stat st {};
-    if (n > 0 && ::fstat(v.fd, &st) == 0 && st.st_size == avant + off_t(n)) ::ftruncate(v.fd, avant);
-    if (v.créé && ::fstat(v.fd, &st) == 0 && st.st_size == 0) retirerCréé(c, v);
+    if (!bon && fin >= n && n > 0 && ::fstat(v.fd, &st) == 0 && st.st_size == fin) ::ftruncate(v.fd, fin - n);
+    return bon;
   }
-  return bon;
+  return false;
 }
 
 bool supprimer(const QString& nom) {
@@ -347,7 +492,7 @@ bool supprimer(const QString& nom) {
   const QByteArray c = chemin(nom);
   // A file that may not be written may still be removed: without its lock.
   Verrouillé v;
-  verrouiller(c, O_WRONLY, false, v);
+  verrouiller(c, O_WRONLY, v);
   if (::unlink(c.constData()) == 0 || errno == ENOENT) return true;
   return false;
 }

@@ -87,6 +87,13 @@ TEST_F(FichierTexte, UnAjoutQuiÉchoueEnCoursDeRouteEstRepris) {
 
 namespace {
 
+// What a reading under the lock found, the lines it was handed aside.
+fichier::Lecture lireSousVerrouDe(const QString& nom, QStringList* lues = nullptr) {
+  return fichier::lireSousVerrou(nom, [lues](const QStringList& lignes) {
+    if (lues) *lues = lignes;
+  });
+}
+
 // A class list of 60 classes.
 QStringList soixanteClasses() {
   QStringList l;
@@ -178,19 +185,26 @@ TEST_F(FichierTexte, UneRéécritureGardeLesDroitsDuFichier) {
   const auto droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
   ASSERT_TRUE(QFile::setPermissions("CLASSES.txt", droits));
   ASSERT_TRUE(fichier::écrireLignes("CLASSES.txt", {"CM1", "CM2"}));
+  écrire("Infinitif.txt", {"aimer"});
+  ASSERT_TRUE(QFile::setPermissions("Infinitif.txt", droits));
+  ASSERT_TRUE(fichier::remplacerLignes("Infinitif.txt", {"finir"}));
   const auto tous = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                     QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                     QFileDevice::WriteOther | QFileDevice::ExeOther;
   EXPECT_EQ(QFile::permissions("CLASSES.txt") & tous, droits);
+  EXPECT_EQ(QFile::permissions("Infinitif.txt") & tous, droits);
+  EXPECT_EQ(octets("Infinitif.txt"), QByteArray("finir\r\n"));
+  EXPECT_EQ(contenu(), (QStringList{"CLASSES.txt", "Infinitif.txt"}));
 }
 
 TEST_F(FichierTexte, UnDossierQuiRefuseLesNouveauxFichiersEstRéécritSurPlace) {
   ASSERT_TRUE(QDir().mkdir("données"));
   écrire("données/Infinitif.txt", {"aimer"});
+  écrire("données/FichExercice.txt", {"3.1", "Verbes"});
   écrire("données/CLASSES.txt", soixanteClasses());
   const QByteArray classes = octets("données/CLASSES.txt");
   ASSERT_TRUE(QFile::setPermissions("données", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-  bool remise = false, agrandie = true, créée = true;
+  bool remise = false, remplacée = false, agrandie = true, créée = true;
   {
     SansPasseDroits droits;
     if (!droits.efficace()) {
@@ -198,6 +212,8 @@ TEST_F(FichierTexte, UnDossierQuiRefuseLesNouveauxFichiersEstRéécritSurPlace) 
       GTEST_SKIP() << "les droits des fichiers ne s'appliquent pas ici";
     }
     remise = fichier::écrireLignes("données/Infinitif.txt", {"finir"});
+    // A hand-off too is then rewritten in place.
+    remplacée = fichier::remplacerLignes("données/FichExercice.txt", {"1.1"});
     {
       // The longer list cannot be written whole: the old one is put back.
       LimiteTaille limite(670);
@@ -211,10 +227,12 @@ TEST_F(FichierTexte, UnDossierQuiRefuseLesNouveauxFichiersEstRéécritSurPlace) 
   ASSERT_TRUE(QFile::setPermissions("données", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
   EXPECT_TRUE(remise);
   EXPECT_EQ(octets("données/Infinitif.txt"), QByteArray("finir\r\n"));
+  EXPECT_TRUE(remplacée);
+  EXPECT_EQ(octets("données/FichExercice.txt"), QByteArray("1.1\r\n"));
   EXPECT_FALSE(agrandie);
   EXPECT_EQ(octets("données/CLASSES.txt"), classes);
   EXPECT_FALSE(créée);
-  EXPECT_EQ(contenu("données"), (QStringList{"CLASSES.txt", "Infinitif.txt"}));
+  EXPECT_EQ(contenu("données"), (QStringList{"CLASSES.txt", "FichExercice.txt", "Infinitif.txt"}));
 }
 
 TEST_F(FichierTexte, UnLienSymboliqueNEstNiSuiviNiRemplacé) {
@@ -227,7 +245,9 @@ TEST_F(FichierTexte, UnLienSymboliqueNEstNiSuiviNiRemplacé) {
   ASSERT_TRUE(QFile::link(dehors.filePath("absent.txt"), "Paul.txt"));
   EXPECT_FALSE(fichier::écrireLignes("CLASSES.txt", {"CM1"}));
   EXPECT_FALSE(fichier::écrireLignes("DEFAUT.txt", {"CM1", "Léa"}));
+  EXPECT_FALSE(fichier::remplacerLignes("DEFAUT.txt", {"CM1", "Léa"}));
   EXPECT_FALSE(fichier::ajouterLignes("Léa.txt", {"ligne", ""}));
+  EXPECT_FALSE(fichier::remplacerLignes("Paul.txt", {"ligne"}));
   EXPECT_FALSE(fichier::ajouterLignes("Paul.txt", {"ligne", ""}));
   EXPECT_EQ(octets(cible), QByteArray("dehors\r\n"));
   EXPECT_FALSE(QFileInfo::exists(dehors.filePath("absent.txt")));
@@ -237,7 +257,10 @@ TEST_F(FichierTexte, UnLienSymboliqueNEstNiSuiviNiRemplacé) {
   ASSERT_TRUE(QDir().mkdir("Zoé.txt"));
   EXPECT_FALSE(fichier::ajouterLignes("Zoé.txt", {"ligne", ""}));
   EXPECT_FALSE(fichier::écrireLignes("Zoé.txt", {"ligne"}));
+  EXPECT_FALSE(fichier::remplacerLignes("Zoé.txt", {"ligne"}));
   EXPECT_TRUE(QFileInfo("Zoé.txt").isDir());
+  EXPECT_EQ(lireSousVerrouDe("CLASSES.txt"), fichier::Lecture::Illisible);
+  EXPECT_EQ(lireSousVerrouDe("Zoé.txt"), fichier::Lecture::Illisible);
 }
 
 TEST_F(FichierTexte, UneLigneDémesuréeEstPasséeSansAttendre) {
@@ -291,6 +314,7 @@ TEST_F(FichierTexte, UnFichierEnLectureSeuleNEstNiRemplacéNiComplété) {
   for (const char* nom : {"CLASSES.txt", "Léa.txt"}) ASSERT_EQ(::chmod(nom, 0444), 0);
   // Whoever runs the program, root too: the file says that it is not to be written.
   EXPECT_FALSE(fichier::écrireLignes("CLASSES.txt", {"CM1", "CM2"}));
+  EXPECT_FALSE(fichier::remplacerLignes("CLASSES.txt", {"CM1", "CM2"}));
   EXPECT_EQ(fichier::changerLignes("CLASSES.txt",
                                    [](const std::optional<QStringList>&) {
                                      return fichier::Changement{fichier::Changement::Action::Supprimer, {}};
@@ -356,4 +380,52 @@ TEST_F(FichierTexte, LesRestesDÉcrituresAnciensSontRetirés) {
   }
   fichier::nettoyerRestes(".");
   EXPECT_EQ(contenu(), (QStringList{".tempira-dossier", ".tempira-récent", "ancien.txt"}));
+}
+
+// A record handed over in memory reads exactly as the file written with it.
+TEST_F(FichierTexte, UneRemiseSeRelitCommeSonFichier) {
+  const QString mille(fichier::kLongueurLigneMax, QLatin1Char('b'));
+  const QList<QStringList> cas = {{},
+                                  {""},
+                                  {"aimer"},
+                                  {"Rafraîchir", "finir"},
+                                  {"un\r\ndeux", "trois"},
+                                  {"fin\r"},
+                                  {mille, mille + "b", "x"},
+                                  {mille + "b", "aimer"},
+                                  {"<b>Aimer</b>", "", ""}};
+  for (const QStringList& lignes : cas) {
+    SCOPED_TRACE(lignes.join('|').left(40).toStdString());
+    ASSERT_TRUE(fichier::remplacerLignes("Infinitif.txt", lignes));
+    for (auto longue : {fichier::LigneLongue::Passée, fichier::LigneLongue::Vide, fichier::LigneLongue::Refusée})
+      EXPECT_EQ(fichier::relire(lignes, longue), fichier::lireLignes("Infinitif.txt", longue));
+    EXPECT_EQ(fichier::relirePremièreLigne(lignes), fichier::lirePremièreLigne("Infinitif.txt"));
+  }
+  EXPECT_EQ(fichier::relire({QStringLiteral("日本")}, fichier::LigneLongue::Passée), std::nullopt);
+  EXPECT_EQ(fichier::relirePremièreLigne({QStringLiteral("日本")}), std::nullopt);
+}
+
+// A missing file has no lock to take: a file that another program creates
+// meanwhile is not replaced, the change runs again on what it holds.
+TEST_F(FichierTexte, UnFichierCrééPendantLaPremièreÉcritureNEstPasÉcrasé) {
+  QList<std::optional<QStringList>> vus;
+  const auto issue = fichier::changerLignes("CLASSES.txt", [&vus](const std::optional<QStringList>& lignes) {
+    vus << lignes;
+    if (!lignes) écrire("CLASSES.txt", {"CE1"});  // the other program, just before the name is taken
+    return fichier::Changement{fichier::Changement::Action::Ecrire, lignes.value_or(QStringList()) << "CM2"};
+  });
+  EXPECT_EQ(issue, fichier::Issue::Faite);
+  EXPECT_EQ(vus, (QList<std::optional<QStringList>>{std::nullopt, QStringList{"CE1"}}));
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE1\r\nCM2\r\n"));
+  EXPECT_EQ(contenu(), QStringList{"CLASSES.txt"});
+}
+
+TEST_F(FichierTexte, UneLectureSousVerrouDonneLesLignesDuFichier) {
+  QStringList lues{"rien"};
+  EXPECT_EQ(lireSousVerrouDe("ELEVESCM1.txt", &lues), fichier::Lecture::Absent);
+  EXPECT_EQ(lues, QStringList{"rien"});
+  écrireOctets("ELEVESCM1.txt", "Anne\r\nZo\xe9\r\n" + QByteArray(fichier::kLongueurLigneMax + 1, 'x') + "\r\n");
+  ASSERT_EQ(::chmod("ELEVESCM1.txt", 0444), 0);  // read-only: still read
+  EXPECT_EQ(lireSousVerrouDe("ELEVESCM1.txt", &lues), fichier::Lecture::Lue);
+  EXPECT_EQ(lues, (QStringList{"Anne", QStringLiteral("Zoé")}));
 }
