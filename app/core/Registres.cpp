@@ -108,7 +108,9 @@ QString nomChoisi(const QStringList& liste, const QString& texte) {
 }
 
 Ajout ajouter(QStringList& liste, const QString& nom, garde::Sorte sorte) {
-  if (liste.contains(nom)) return Ajout::DéjàListé;
+  // A FAT key and a Windows share fold case: two names that differ only by
+  // it would share one file there.
+  if (liste.contains(nom, Qt::CaseInsensitive)) return Ajout::DéjàListé;
   if (nom.isEmpty()) return Ajout::Vide;
   if (!garde::nomAcceptable(nom, sorte)) return Ajout::Refusé;
   liste.insert(positionTriée(liste, nom), nom);
@@ -136,6 +138,8 @@ QString messageRefus(const QString& nom, garde::Sorte sorte) {
       return début + QStringLiteral("il commence par un point !");
     case garde::Refus::TropLong:
       return début + QStringLiteral("il est trop long !");
+    case garde::Refus::Périphérique:
+      return début + QStringLiteral("Windows le réserve à un périphérique !");
     case garde::Refus::FichierDuProgramme:
       return début + QStringLiteral("c'est le nom d'un fichier du programme !");
     case garde::Refus::Vide:

@@ -54,7 +54,9 @@ enum class Ajout { Ajouté,
                    Vide,
                    Refusé };
 // Adds the name in its sorted place unless it is already listed (the first
-// check), empty, or refused by the name guard as a name of that kind.
+// check; a name that differs from a listed one only by the case of its
+// letters counts as listed), empty, or refused by the name guard as a name
+// of that kind.
 Ajout ajouter(QStringList& liste, const QString& nom, garde::Sorte sorte);
 
 // "OK" of the two dialogs: the text of the edit field against the list.
@@ -65,8 +67,8 @@ enum class Choix { Vide,
 Choix choisir(const QStringList& liste, const QString& nom, garde::Sorte sorte);
 
 // The message of a name the guard refuses, which says why: the character it
-// cannot hold, or that it is too long, starts with a dot or is the name of one
-// of the program's files.
+// cannot hold, or that it is too long, starts with a dot, is a device name of
+// Windows or is the name of one of the program's files.
 QString messageRefus(const QString& nom, garde::Sorte sorte);
 
 }  // namespace registres

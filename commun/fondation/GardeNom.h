@@ -16,11 +16,15 @@ enum class Sorte { Classe,
 // The file a name becomes: "ELEVES" + class + ".txt", or pupil + ".txt".
 QString fichierDe(const QString& nom, Sorte sorte);
 
-// True when the name may become its file: not empty, no "/", "\" or control
-// character, every character held by Windows-1252, and a file name that does
-// not start with ".", is no longer than kOctetsNomFichierMax bytes, and is
-// none of the program's own files or pupil lists (compared without regard to
-// case; a class's own file is a pupil list, so it is never refused as one).
+// True when the name may become its file, on Linux and on a FAT key or a
+// Windows share as well: not empty, no "/", "\", control character or
+// character that Windows keeps out of file names (: * ? " < > |), every
+// character held by Windows-1252, and a file name that does not start with
+// ".", is no longer than kOctetsNomFichierMax bytes, is no device name of
+// Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, whatever the case
+// and whatever follows a dot), and is none of the program's own files or
+// pupil lists (compared without regard to case; a class's own file is a pupil
+// list, so it is never refused as one).
 bool nomAcceptable(const QString& nom, Sorte sorte);
 
 // Why a name may not become its file, the first fault found.
@@ -31,11 +35,13 @@ enum class Refus { Aucun,
                    HorsCp1252,
                    Point,
                    TropLong,
+                   Périphérique,
                    FichierDuProgramme };
 struct Motif {
   Refus refus = Refus::Aucun;
-  // The character at fault (Séparateur, HorsCp1252): one character as the
-  // user sees it, which may take two UTF-16 units.
+  // The character at fault (Séparateur, which also stands for the characters
+  // that Windows refuses in a file name, and HorsCp1252): one character as
+  // the user sees it, which may take two UTF-16 units.
   QString caractère;
 };
 Motif motifRefus(const QString& nom, Sorte sorte);

@@ -37,6 +37,7 @@ const QString kTropLong = refusé(QStringLiteral("il est trop long !"));
 const QString kPoint = refusé(QStringLiteral("il commence par un point !"));
 const QString kContrôle = refusé(QStringLiteral("il contient un caractère de contrôle (tabulation, saut de ligne…) !"));
 const QString kDuProgramme = refusé(QStringLiteral("c'est le nom d'un fichier du programme !"));
+const QString kPériphérique = refusé(QStringLiteral("Windows le réserve à un périphérique !"));
 
 class Dialogues : public Principal {
  protected:
@@ -211,15 +212,19 @@ TEST_F(Dialogues, ClassesTriéesEtToutesEnregistrées) {
   EXPECT_TRUE(f_.messages.vus.isEmpty());
 }
 
-TEST_F(Dialogues, AjouterCompareExactementEtVideLaCase) {
+// A name that differs from a listed one only by case is already listed: on a
+// FAT key or a Windows share the classes "CM1" and "cm1" would share one list.
+TEST_F(Dialogues, AjouterTientLaCasseEnDehorsEtVideLaCase) {
   démarrer();
   menu("mnuEntChoixClasse")->trigger();
   FenêtreChoixClasse* c = classes();
-  for (const char* n : {"Paul", "paul", "Paul ", "Paul", ""}) ajouter(c, n);
-  EXPECT_EQ(liste(c), (QStringList{"Paul", "paul"}));
+  for (const char* n : {"Paul", "paul", "Paul ", "Paul", "", "cm1", "CM1", "Cm2"}) ajouter(c, n);
+  EXPECT_EQ(liste(c), (QStringList{"cm1", "Cm2", "Paul"}));
   EXPECT_EQ(f_.messages.vus, erreurs({"Le nom de ta classe est déjà dans la liste !",
                                       "Le nom de ta classe est déjà dans la liste !",
-                                      "Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !"}));
+                                      "Le nom de ta classe est déjà dans la liste !",
+                                      "Tu n'as pas tapé le nom de ta classe dans la case Nouvelle classe !",
+                                      "Le nom de ta classe est déjà dans la liste !"}));
   EXPECT_EQ(c->Combo1->texte(), "");
   // Typed but never added: nothing is written and the dialog stays open.
   f_.messages.vus.clear();
@@ -282,7 +287,7 @@ TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
   struct Refus {
     QString nom, message;
   };
-  const QList<Refus> classesRefusées = {{"a/b", refuséPour("/")}, {"a\\b", refuséPour("\\")}, {"a\tb", kContrôle}, {"\u015dao", refuséPour("\u015d")}, {"CM1 \U0001F642", refuséPour("\U0001F642")}, {QString(246, 'a'), kTropLong}};
+  const QList<Refus> classesRefusées = {{"a/b", refuséPour("/")}, {"a\\b", refuséPour("\\")}, {"a\tb", kContrôle}, {"\u015dao", refuséPour("\u015d")}, {"CM1 \U0001F642", refuséPour("\U0001F642")}, {QString(246, 'a'), kTropLong}, {"CM1:CM2", refuséPour(":")}, {"CE2 ?", refuséPour("?")}, {"\"Les lions\"", refuséPour("\"")}};
   QList<MessageVu> vus;
   for (const Refus& r : classesRefusées) {
     ajouter(c, r.nom);
@@ -290,9 +295,10 @@ TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
   }
   EXPECT_TRUE(liste(c).isEmpty());
   EXPECT_EQ(f_.messages.vus, vus);
-  for (const QString& n : QStringList{"CM1 (2026-2027)", "Classes", "Defaut", "Eleves CM2", QString(245, 'a')})
+  // A class's file starts with "ELEVES": no device name of Windows.
+  for (const QString& n : QStringList{"CM1 (2026-2027)", "Classes", "Defaut", "Eleves CM2", QString(245, 'a'), "CON"})
     ajouter(c, n);
-  EXPECT_EQ(liste(c), (QStringList{QString(245, 'a'), "Classes", "CM1 (2026-2027)", "Defaut", "Eleves CM2"}));
+  EXPECT_EQ(liste(c), (QStringList{QString(245, 'a'), "Classes", "CM1 (2026-2027)", "CON", "Defaut", "Eleves CM2"}));
   cliquerDansLaListe(c, "Classes");
   ok(c);
 
@@ -301,7 +307,7 @@ TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
   menu("mnuEntChoixElève")->trigger();
   FenêtreChoixElève* e = élèves();
   const QList<Refus> élèvesRefusés = {
-      {"a/b", refuséPour("/")}, {"a\\b", refuséPour("\\")}, {".", kPoint}, {"..", kPoint}, {".cm1", kPoint}, {"CLASSES", kDuProgramme}, {"defaut", kDuProgramme}, {"Infinitif", kDuProgramme}, {"FichExercice", kDuProgramme}, {"verbes_non_conj", kDuProgramme}, {"conjug_vb_a", kDuProgramme}, {"ElevesCM1", kDuProgramme}, {"reglages", kDuProgramme}, {"a\tb", kContrôle}, {"\u015dao", refuséPour("\u015d")}, {QString(300, 'a'), kTropLong}, {QString(252, 'a'), kTropLong}};
+      {"a/b", refuséPour("/")}, {"a\\b", refuséPour("\\")}, {".", kPoint}, {"..", kPoint}, {".cm1", kPoint}, {"CLASSES", kDuProgramme}, {"defaut", kDuProgramme}, {"Infinitif", kDuProgramme}, {"FichExercice", kDuProgramme}, {"verbes_non_conj", kDuProgramme}, {"conjug_vb_a", kDuProgramme}, {"ElevesCM1", kDuProgramme}, {"reglages", kDuProgramme}, {"a\tb", kContrôle}, {"\u015dao", refuséPour("\u015d")}, {QString(300, 'a'), kTropLong}, {QString(252, 'a'), kTropLong}, {"Tom*", refuséPour("*")}, {"Léa <3", refuséPour("<")}, {"Noé > Léa", refuséPour(">")}, {"Anne|Bob", refuséPour("|")}, {"Zoé : CM1", refuséPour(":")}, {"CON", kPériphérique}, {"nul", kPériphérique}, {"Aux.2", kPériphérique}, {"Com1", kPériphérique}, {"lpt9", kPériphérique}, {"PRN ", kPériphérique}};
   vus.clear();
   for (const Refus& r : élèvesRefusés) {
     ajouter(e, r.nom);
@@ -309,8 +315,9 @@ TEST_F(Dialogues, LesNomsQuiNePeuventDevenirDesFichiersSontRefusés) {
   }
   EXPECT_TRUE(liste(e).isEmpty());
   EXPECT_EQ(f_.messages.vus, vus);
-  ajouter(e, QString(251, 'a'));
-  EXPECT_EQ(liste(e), QStringList{QString(251, 'a')});
+  for (const QString& n : {QString(251, 'a'), QStringLiteral("Conan"), QStringLiteral("COM10"), QStringLiteral("Nul Part")})
+    ajouter(e, n);
+  EXPECT_EQ(liste(e), (QStringList{QString(251, 'a'), "COM10", "Conan", "Nul Part"}));
 }
 
 TEST_F(Dialogues, UnNomRefuséLuDansUneListeNeDevientPasCourant) {

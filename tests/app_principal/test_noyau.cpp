@@ -29,7 +29,10 @@ TEST(Registres, OrdreDesListesSansÉgardÀLaCasseNiAuxAccents) {
                                "zoe"}));
 }
 
-TEST(Registres, AjouterEtChoisirComparentExactement) {
+// "Ajouter" takes a name that differs from a listed one only by case as
+// listed (a FAT key or a Windows share would give both one file); OK
+// compares exactly.
+TEST(Registres, AjouterTientLaCasseEnDehorsEtChoisirCompareExactement) {
   QStringList liste = {"Paul"};
   using registres::Ajout;
   using registres::Choix;
@@ -37,11 +40,13 @@ TEST(Registres, AjouterEtChoisirComparentExactement) {
     QString nom;
     Ajout attendu;
   };
-  for (const Cas& c : {Cas{"Paul", Ajout::DéjàListé}, Cas{"paul", Ajout::Ajouté}, Cas{"Paul ", Ajout::Ajouté},
-                       Cas{"", Ajout::Vide}, Cas{"Anne", Ajout::Ajouté}, Cas{"a/b", Ajout::Refusé},
-                       Cas{"CLASSES", Ajout::Refusé}})
+  for (const Cas& c : {Cas{"Paul", Ajout::DéjàListé}, Cas{"paul", Ajout::DéjàListé}, Cas{"PAUL", Ajout::DéjàListé},
+                       Cas{"Paul ", Ajout::Ajouté}, Cas{"", Ajout::Vide}, Cas{"Anne", Ajout::Ajouté},
+                       Cas{"a/b", Ajout::Refusé}, Cas{"CLASSES", Ajout::Refusé}, Cas{"Zoé", Ajout::Ajouté},
+                       Cas{"ZOÉ", Ajout::DéjàListé}, Cas{"Zoe", Ajout::Ajouté}, Cas{"ŒDIPE", Ajout::Ajouté},
+                       Cas{"œdipe", Ajout::DéjàListé}})
     EXPECT_EQ(registres::ajouter(liste, c.nom, garde::Sorte::Elève), c.attendu) << c.nom.toStdString();
-  EXPECT_EQ(liste, (QStringList{"Anne", "Paul", "paul", "Paul "}));
+  EXPECT_EQ(liste, (QStringList{"Anne", "ŒDIPE", "Paul", "Paul ", "Zoe", "Zoé"}));
   // A class is guarded against its own file, "ELEVES" + class + ".txt".
   QStringList classes;
   for (const QString& classe : {QStringLiteral("Classes"), QStringLiteral("Defaut"), QStringLiteral("Eleves CM2")})

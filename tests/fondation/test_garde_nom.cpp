@@ -40,4 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasNom{QString(251, QLatin1Char('a')), true, false}, CasNom{QString(252, QLatin1Char('a')), false, false},
         CasNom{QString(245, QLatin1Char('a')), true, true}, CasNom{QString(246, QLatin1Char('a')), true, false},
         CasNom{QString(125, QChar(0xE9)) + "a", true, false}, CasNom{QString(126, QChar(0xE9)), false, false},
-        CasNom{QString(122, QChar(0xE9)) + "a", true, true}, CasNom{QString(123, QChar(0xE9)), true, false}));
+        CasNom{QString(122, QChar(0xE9)) + "a", true, true}, CasNom{QString(123, QChar(0xE9)), true, false},
+        // What a FAT key or a Windows share cannot hold in a file name.
+        CasNom{"a:b", false, false}, CasNom{"a*", false, false}, CasNom{"a?", false, false},
+        CasNom{"\"a\"", false, false}, CasNom{"<a>", false, false}, CasNom{"a|b", false, false},
+        // A pupil's file named as a device of Windows, whatever its case and
+        // whatever follows a dot; a class's file starts with "ELEVES".
+        CasNom{"CON", false, true}, CasNom{"prn", false, true}, CasNom{"Aux", false, true}, CasNom{"nUl", false, true},
+        CasNom{"COM1", false, true}, CasNom{"com9", false, true}, CasNom{"LPT1", false, true},
+        CasNom{"lpt9", false, true}, CasNom{QStringLiteral("COM\u00B9"), false, true},
+        CasNom{QStringLiteral("LPT\u00B3"), false, true}, CasNom{"CON.2", false, true}, CasNom{"NUL .a", false, true},
+        CasNom{"COM10", true, true}, CasNom{"CONE", true, true}, CasNom{"Conan", true, true},
+        CasNom{"A CON", true, true}, CasNom{"LPT", true, true}, CasNom{"NUL_", true, true}));
