@@ -25,8 +25,10 @@ QString confirmationSuppressionElève(const QString& classe, const QString& él�
   QString texte = kDébut + élève;
   const bool existe = listeExiste(classe);
   // Nothing when the list exists but cannot be read: the command still
-  // rewrites it.
-  const auto élèves = existe ? fichier::lireLignes(garde::fichierElèves(classe)) : QStringList();
+  // rewrites it. Read as the deletion reads it: the empty lines that end the
+  // file are no names.
+  auto élèves = existe ? fichier::lireLignes(garde::fichierElèves(classe)) : QStringList();
+  if (élèves) *élèves = registres::nomsDe(*élèves);
   if (!élèves || élèves->contains(élève))
     texte += QStringLiteral(" et retirer ") + élève + QStringLiteral(" de la liste des élèves de la classe ") + classe;
   texte += QStringLiteral(" ?");

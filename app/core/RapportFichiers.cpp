@@ -28,6 +28,11 @@ QString échec(Réécriture r, const QString& nom) {
   if (r == Réécriture::EchecEcriture) return échecRéécriture(nom);
   return QString();
 }
+QString échec(fichier::Issue issue, const QString& nom) {
+  if (issue == fichier::Issue::Illisible) return échecLecture(nom);
+  if (issue == fichier::Issue::NonEcrite) return échecRéécriture(nom);
+  return QString();
+}
 
 std::optional<QStringList> lireSiPrésent(const QString& nom) {
   if (nom.isEmpty() || !fichier::existe(nom)) return std::nullopt;
@@ -67,7 +72,7 @@ QStringList rangéesNiveau(const QString& classe, const QString& niveau) {
   return rangées;
 }
 
-Réécriture réécrireSans(const QString& fichierListe, const QString& nom) {
+Réécriture réécrireSans(const QString& fichierListe, const QString& nom, const std::function<bool()>& avant) {
   if (fichierListe.isEmpty() || !fichier::existe(fichierListe)) return Réécriture::Absente;
   // Applied to the list as the file holds it now, under its lock: what
   // another program changed in it meanwhile stays.
@@ -75,6 +80,8 @@ Réécriture réécrireSans(const QString& fichierListe, const QString& nom) {
   const auto issue = fichier::changerLignes(fichierListe, [&](const std::optional<QStringList>& lignes) {
     using Action = fichier::Changement::Action;
     if (!lignes) return fichier::Changement{};
+    r = Réécriture::Abandonnée;
+    if (avant && !avant()) return fichier::Changement{};
     QStringList gardées;
     for (const QString& ligne : registres::nomsDe(*lignes))
       if (ligne != nom) gardées.append(ligne);
@@ -88,14 +95,22 @@ Réécriture réécrireSans(const QString& fichierListe, const QString& nom) {
 
 BilanSuppression supprimerRésultatsElève(const QString& classe, const QString& élève) {
   BilanSuppression bilan;
-  if (!supprimerRésultats(élève, bilan.erreur)) return bilan;
-
   const QString liste = garde::fichierElèves(classe);
-  const Réécriture r = réécrireSans(liste, élève);
+  // The results go while the list is locked, so that a program recording a
+  // result for the pupil meanwhile (which checks the list under its lock)
+  // either sees the pupil listed and is done before, or does not see it.
+  bool résultatsVus = false;
+  const Réécriture r = réécrireSans(liste, élève, [&] {
+    résultatsVus = true;
+    return supprimerRésultats(élève, bilan.erreur);
+  });
+  if (r == Réécriture::Abandonnée) return bilan;
+  // Without a list that could be locked, the results go all the same, first.
+  if (!résultatsVus && !supprimerRésultats(élève, bilan.erreur)) return bilan;
   bilan.erreur = échec(r, liste);
   if (r != Réécriture::Supprimée) return bilan;
   bilan.listeSupprimée = true;
-  bilan.erreur = échec(réécrireSans(kClasses, classe), kClasses);
+  bilan.erreur = échec(registres::retirerClasseSansListe(classe), kClasses);
   return bilan;
 }
 
@@ -123,7 +138,7 @@ BilanSuppression supprimerRésultatsClasse(const QString& classe) {
     return bilan;
   }
   bilan.listeSupprimée = true;
-  bilan.erreur = échec(réécrireSans(kClasses, classe), kClasses);
+  bilan.erreur = échec(registres::retirerClasseSansListe(classe), kClasses);
   return bilan;
 }
 

@@ -4,6 +4,7 @@
 // operations. A name that the name guard refuses is never turned into a path.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace rapports {
@@ -21,13 +22,16 @@ std::optional<QStringList> elèvesDeClasse(const QString& classe);
 QStringList rangéesNiveau(const QString& classe, const QString& niveau);
 
 // Rewriting a list without one name (every equal line goes); a list left
-// without any line is deleted instead.
+// without any line is deleted instead. `avant`, when given, runs first while
+// the list is locked; when it returns false the list is left as it is
+// (Abandonnée).
 enum class Réécriture { Réécrite,
                         Supprimée,
                         Absente,
+                        Abandonnée,
                         EchecLecture,
                         EchecEcriture };
-Réécriture réécrireSans(const QString& fichierListe, const QString& nom);
+Réécriture réécrireSans(const QString& fichierListe, const QString& nom, const std::function<bool()>& avant = {});
 
 struct BilanSuppression {
   // The pupil list was deleted (the class lost its last pupil, or the whole
@@ -40,11 +44,13 @@ struct BilanSuppression {
 };
 
 // Deletes the pupil's results file, takes the pupil off the class's list, and
-// the class off "CLASSES.txt" when its list became empty, in that order.
+// the class off "CLASSES.txt" when its list became empty (and no other
+// program has made it anew meanwhile), in that order.
 BilanSuppression supprimerRésultatsElève(const QString& classe, const QString& élève);
 
 // Deletes every results file of the class's pupils in list order, then the
-// pupil list, then the class's line in "CLASSES.txt".
+// pupil list, then the class's line in "CLASSES.txt" (unless another program
+// has made the list anew meanwhile).
 BilanSuppression supprimerRésultatsClasse(const QString& classe);
 
 }  // namespace rapports

@@ -75,11 +75,21 @@ bool écrireListe(const QString& fichier, const QStringList& noms) {
   return fichier::écrireLignes(fichier, noms);
 }
 
-bool enregistrerAjouts(const QString& fichier, const QStringList& lus, const QStringList& affichés) {
+namespace {
+
+// The names shown that the list did not hold when the dialog read it.
+QStringList ajoutsDe(const QStringList& lus, const QStringList& affichés) {
   const QSet<QString> déjàLus(lus.cbegin(), lus.cend());
   QStringList ajouts;
   for (const QString& nom : affichés)
     if (!déjàLus.contains(nom)) ajouts.append(nom);
+  return ajouts;
+}
+
+}  // namespace
+
+bool enregistrerAjouts(const QString& fichier, const QStringList& lus, const QStringList& affichés) {
+  const QStringList ajouts = ajoutsDe(lus, affichés);
   if (ajouts.isEmpty()) return true;
   if (fichier.isEmpty()) return false;
   const auto issue = fichier::changerLignes(fichier, [&](const std::optional<QStringList>& lignes) {
@@ -90,6 +100,47 @@ bool enregistrerAjouts(const QString& fichier, const QStringList& lus, const QSt
     return fichier::Changement{fichier::Changement::Action::Ecrire, liste};
   });
   return issue == fichier::Issue::Faite;
+}
+
+bool enregistrerAjoutsElèves(const QString& classe, const QStringList& lus, const QStringList& affichés) {
+  if (ajoutsDe(lus, affichés).isEmpty()) return true;
+  const QString liste = garde::fichierElèves(classe);
+  if (liste.isEmpty()) return false;
+  // Twice at most: the class put back, then the pupils added while it is
+  // listed; another program may remove it again in between.
+  for (int essai = 0; essai < 3; ++essai) {
+    bool listée = false;
+    bool enregistré = false;
+    const auto issue = fichier::changerLignes(nomsFichiers::kClasses, [&](const std::optional<QStringList>& lignes) {
+      QStringList classes = nomsDe(lignes.value_or(QStringList()));
+      if (classes.contains(classe)) {
+        listée = true;
+        enregistré = enregistrerAjouts(liste, lus, affichés);
+        return fichier::Changement{};
+      }
+      classes.append(classe);
+      trier(classes);
+      return fichier::Changement{fichier::Changement::Action::Ecrire, classes};
+    });
+    if (issue != fichier::Issue::Faite) return false;
+    if (listée) return enregistré;
+  }
+  return false;
+}
+
+fichier::Issue retirerClasseSansListe(const QString& classe) {
+  const QString liste = garde::fichierElèves(classe);
+  return fichier::changerLignes(nomsFichiers::kClasses, [&](const std::optional<QStringList>& lignes) {
+    using Action = fichier::Changement::Action;
+    // Every writer that makes a pupil list holds the class list's lock.
+    if (!lignes || (!liste.isEmpty() && fichier::existe(liste))) return fichier::Changement{};
+    const QStringList classes = nomsDe(*lignes);
+    QStringList gardées;
+    for (const QString& ligne : classes)
+      if (ligne != classe) gardées.append(ligne);
+    if (gardées.size() == classes.size()) return fichier::Changement{};
+    return fichier::Changement{gardées.isEmpty() ? Action::Supprimer : Action::Ecrire, gardées};
+  });
 }
 
 QStringList lireClasses() { return lireListe(nomsFichiers::kClasses); }

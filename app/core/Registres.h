@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "FichierTexte.h"
 #include "GardeNom.h"
 
 namespace registres {
@@ -32,6 +33,21 @@ bool écrireListe(const QString& fichier, const QStringList& noms);
 // written when no name was added; false when the list could not be read or
 // written.
 bool enregistrerAjouts(const QString& fichier, const QStringList& lus, const QStringList& affichés);
+
+// A pupil list never outlives its class's line in the class list, whatever
+// other programs sharing the folder do meanwhile: the writers of the two
+// lists take their locks in one order, the class list's first.
+//
+// OK of the pupil dialog: the pupils added, as enregistrerAjouts adds them
+// to the class's list, while the class list is locked and holds the class
+// (a class that another program removed meanwhile is put back, so that the
+// new pupils are not left on a list that no dialog leads to). False when
+// either list could not be read or written.
+bool enregistrerAjoutsElèves(const QString& classe, const QStringList& lus, const QStringList& affichés);
+// After a deletion removed the class's pupil list: the class leaves the
+// class list (which is deleted when it becomes empty), unless another
+// program has made it a list again meanwhile.
+fichier::Issue retirerClasseSansListe(const QString& classe);
 
 QStringList lireClasses();
 bool écrireClasses(const QStringList& classes);

@@ -118,7 +118,7 @@ void DialogueChoix::ok() {
   // The names added here join the list as the file holds it now: another
   // program may have changed it since the dialog read it, and a list that
   // cannot be read is never written.
-  if (!registres::enregistrerAjouts(fichierListe(), lus_, Combo1->éléments()))
+  if (!enregistrer(lus_, Combo1->éléments()))
     programme_.services.messages.erreur(dessin_.listeNonEnregistrée);
   choisi(nom);
   fermer();
@@ -161,6 +161,10 @@ void FenêtreChoixClasse::ouvrir() {
 QString FenêtreChoixClasse::fichierListe() const { return nomsFichiers::kClasses; }
 garde::Sorte FenêtreChoixClasse::sorte() const { return garde::Sorte::Classe; }
 
+bool FenêtreChoixClasse::enregistrer(const QStringList& lus, const QStringList& affichés) {
+  return registres::enregistrerAjouts(nomsFichiers::kClasses, lus, affichés);
+}
+
 void FenêtreChoixClasse::choisi(const QString& nom) {
   classe_ = nom;
   programme_.état.définirClasse(classe_);
@@ -201,6 +205,10 @@ void FenêtreChoixElève::ouvrir() {
 
 QString FenêtreChoixElève::fichierListe() const { return garde::fichierElèves(classe_); }
 garde::Sorte FenêtreChoixElève::sorte() const { return garde::Sorte::Elève; }
+
+bool FenêtreChoixElève::enregistrer(const QStringList& lus, const QStringList& affichés) {
+  return registres::enregistrerAjoutsElèves(classe_, lus, affichés);
+}
 
 void FenêtreChoixElève::choisi(const QString& nom) {
   nomElève_ = nom;

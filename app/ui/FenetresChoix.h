@@ -54,6 +54,9 @@ class DialogueChoix : public Dialogue {
   virtual garde::Sorte sorte() const = 0;
   // The chosen name becomes current.
   virtual void choisi(const QString& nom) = 0;
+  // Saves the names shown that were not in the list it read; false when the
+  // list could not be saved.
+  virtual bool enregistrer(const QStringList& lus, const QStringList& affichés) = 0;
 
  private:
   void nouveau();
@@ -73,6 +76,7 @@ class FenêtreChoixClasse : public DialogueChoix {
   QString fichierListe() const override;
   garde::Sorte sorte() const override;
   void choisi(const QString& nom) override;
+  bool enregistrer(const QStringList& lus, const QStringList& affichés) override;
 
  private:
   QString classe_;
@@ -89,6 +93,7 @@ class FenêtreChoixElève : public DialogueChoix {
   QString fichierListe() const override;
   garde::Sorte sorte() const override;
   void choisi(const QString& nom) override;
+  bool enregistrer(const QStringList& lus, const QStringList& affichés) override;
 
  private:
   QString classe_;

@@ -29,6 +29,37 @@ TEST(Registres, OrdreDesListesSansÉgardÀLaCasseNiAuxAccents) {
                                "zoe"}));
 }
 
+// A pupil list never outlives its class's line in the class list: the
+// pupil dialog's OK puts back a class that went meanwhile, and a class whose
+// list another program made anew stays.
+TEST_F(Noyau, UneListeDElèvesGardeSaClasse) {
+  using registres::enregistrerAjoutsElèves;
+  // Nothing added: neither list is touched.
+  EXPECT_TRUE(enregistrerAjoutsElèves("CM1", {"Léa"}, {"Léa"}));
+  EXPECT_FALSE(existe("CLASSES.txt"));
+  EXPECT_TRUE(enregistrerAjoutsElèves("CM1", {}, {"Léa"}));
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CM1\r\n"));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("L\xe9"
+                                                "a\r\n"));
+  écrire("CLASSES.txt", {"CE2", "CM2"});
+  EXPECT_TRUE(enregistrerAjoutsElèves("CM1", {"Léa"}, {"Léa", "Tom"}));
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE2\r\nCM1\r\nCM2\r\n"));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), QByteArray("L\xe9"
+                                                "a\r\nTom\r\n"));
+
+  // A list made anew keeps its class; without a list the class goes, and a
+  // class list left empty with it.
+  EXPECT_EQ(registres::retirerClasseSansListe("CM1"), fichier::Issue::Faite);
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE2\r\nCM1\r\nCM2\r\n"));
+  QFile::remove("ELEVESCM1.txt");
+  EXPECT_EQ(registres::retirerClasseSansListe("CM1"), fichier::Issue::Faite);
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE2\r\nCM2\r\n"));
+  écrire("CLASSES.txt", {"CM1"});
+  EXPECT_EQ(registres::retirerClasseSansListe("CM1"), fichier::Issue::Faite);
+  EXPECT_FALSE(existe("CLASSES.txt"));
+  EXPECT_EQ(registres::retirerClasseSansListe("CM1"), fichier::Issue::Faite);
+}
+
 // "Ajouter" takes a name that differs from a listed one only by case as
 // listed (a FAT key or a Windows share would give both one file); OK
 // compares exactly.

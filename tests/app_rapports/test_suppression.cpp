@@ -264,6 +264,16 @@ TEST_F(SuppressionElève, LaConfirmationDitToutCeQueFaitLaCommande) {
   programme.exécuter("mnuSupRésultElevChoisi");
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(effacer + " ?" + kEtLaClasse)}));
   EXPECT_FALSE(existe("CLASSES.txt"));
+  // The empty lines that end a list are no names, for the confirmation as
+  // for the deletion.
+  écrire("CLASSES.txt", {"CE2", "CM1"});
+  écrire("ELEVESCM1.txt", {"Léa", "", ""});
+  choisir("CM1", "Léa");
+  f.messages.vus.clear();
+  programme.exécuter("mnuSupRésultElevChoisi");
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(effacer + retirer + kEtLaClasse)}));
+  EXPECT_FALSE(existe("ELEVESCM1.txt"));
+  EXPECT_EQ(octets("CLASSES.txt"), QByteArray("CE2\r\n"));
 }
 
 class SuppressionClasse : public BancRapports {
