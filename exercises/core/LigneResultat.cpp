@@ -18,10 +18,26 @@ QString ligneRésultat(const QString& niveau, int répJ, int nbAides, int score,
              .arg(date.year(), 4, 10, QChar(u'0'));
 }
 
-bool enregistrer(const QString& élève, const QString& ligne) {
+Enregistrement enregistrer(const QString& classe, const QString& élève, const QString& ligne) {
   const QString nom = garde::fichierRésultats(élève);
-  if (nom.isEmpty()) return false;
-  return fichier::ajouterLignes(nom, {ligne, QString()});
+  if (nom.isEmpty()) return Enregistrement::Echec;
+  const QString liste = garde::fichierElèves(classe);
+  if (liste.isEmpty()) return Enregistrement::NonInscrit;
+  auto ajouter = [&] { return fichier::ajouterLignes(nom, {ligne, QString()}) ? Enregistrement::Fait : Enregistrement::Echec; };
+  Enregistrement fait = Enregistrement::NonInscrit;
+  switch (fichier::lireSousVerrou(liste, [&](const QStringList& élèves) {
+    if (élèves.contains(élève)) fait = ajouter();
+  })) {
+    case fichier::Lecture::Lue:
+      return fait;
+    case fichier::Lecture::Absent:
+      return Enregistrement::NonInscrit;
+    case fichier::Lecture::Illisible:
+      return ajouter();
+    case fichier::Lecture::Occupé:
+      break;
+  }
+  return Enregistrement::Echec;
 }
 
 }  // namespace résultat

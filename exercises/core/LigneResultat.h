@@ -12,8 +12,16 @@ namespace résultat {
 // 67-76.
 QString ligneRésultat(const QString& niveau, int répJ, int nbAides, int score, const QDate& date);
 
-// Appends the line and an empty line to the pupil's results file; false when
-// the name cannot be a results file or the file could not be written.
-bool enregistrer(const QString& élève, const QString& ligne);
+// What became of a results line.
+enum class Enregistrement { Fait,
+                            NonInscrit,  // the pupil is on the class's list no more
+                            Echec };
+// Appends the line and an empty line to the pupil's results file, but only
+// while the pupil is on the list of the class (read under the list's lock,
+// so that a deletion of the pupil by another program sharing the folder comes
+// wholly before or after): a deleted pupil's results file is never made
+// anew. A list that exists but cannot be read does not stop the line. Echec
+// when the name cannot be a results file or the file could not be written.
+Enregistrement enregistrer(const QString& classe, const QString& élève, const QString& ligne);
 
 }  // namespace résultat

@@ -256,10 +256,20 @@ void FenêtreExercice::finDeSérie() {
 void FenêtreExercice::enregistrerRésultat() {
   const QString ligne = résultat::ligneRésultat(données_.Niveau, séance_.répJ(), séance_.nbAides(), séance_.score(),
                                                 programme_.services.horloge.aujourdhui());
-  if (résultat::enregistrer(nomElève_, ligne))
-    programme_.état.activerLectRésultElève(true);
-  else
-    programme_.services.messages.erreur(QStringLiteral("Le résultat n'a pas pu être enregistré !"));
+  switch (résultat::enregistrer(classeElève_, nomElève_, ligne)) {
+    case résultat::Enregistrement::Fait:
+      programme_.état.activerLectRésultElève(true);
+      break;
+    case résultat::Enregistrement::NonInscrit:
+      // Another program sharing the folder deleted the pupil meanwhile.
+      programme_.services.messages.erreur(
+          QStringLiteral("Ton résultat n'a pas été enregistré : ton nom n'est plus dans la liste des élèves de la classe ") +
+          classeElève_ + QStringLiteral(" !"));
+      break;
+    case résultat::Enregistrement::Echec:
+      programme_.services.messages.erreur(QStringLiteral("Le résultat n'a pas pu être enregistré !"));
+      break;
+  }
 }
 
 void FenêtreExercice::autreÉlève() {

@@ -21,9 +21,11 @@ class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitEl�
   // A caller showed the window: a new run from the hand-off file, with the
   // current class and pupil.
   void démarrer() override;
-  // The pupil whose run it is, and whose results file the run goes to.
+  // The pupil whose run it is, and whose results file the run goes to: a
+  // pupil of the current class.
   void recevoirElève(const QString& nom) override {
     nomElève_ = nom;
+    classeElève_ = programme_.état.classe();
     lblNomElève->setText(nom);
   }
 
@@ -86,6 +88,7 @@ class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitEl�
   exercice::Séance séance_;
   exercice::DonnéesExercice données_;  // the exercise as read when it was handed over
   QString nomElève_;
+  QString classeElève_;  // the class whose list names the pupil
   int topsBravo_ = 0;
   int topsFin_ = 0;
 };

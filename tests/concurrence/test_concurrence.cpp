@@ -65,6 +65,7 @@ class DeuxProgrammes : public DossierTest {
 
 TEST_F(DeuxProgrammes, DeuxAjoutsÀUnMêmeFichierDeRésultatsNePerdentRien) {
   constexpr int kNombre = 300;
+  écrire(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Léa")});
   for (int tour = 0; tour < 3; ++tour) {
     QFile::remove(QStringLiteral("Léa.txt"));
     const auto [okA, okB] = deuxÀLaFois(QStringLiteral("résultats"), QStringLiteral("Léa"), {"A", "B"}, kNombre, tour);

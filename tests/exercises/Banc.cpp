@@ -22,6 +22,8 @@ void Banc::SetUp() {
   DossierTest::SetUp();
   programme.état.définirClasse(QStringLiteral("CM1"));
   programme.état.définirNomElève(QStringLiteral("Julie"));
+  // A result is recorded only for a pupil of the class's list.
+  écrire(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Julie"), QStringLiteral("Paul")});
   enregistrerFenêtresExercices(programme, [this](const QString& niveau) -> std::optional<exercice::DonnéesExercice> {
     auto it = exercices.find(niveau);
     if (it == exercices.end()) return std::nullopt;

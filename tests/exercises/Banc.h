@@ -1,6 +1,6 @@
 #pragma once
-// A program with the exercise windows registered, the class "CM1" and the
-// pupil "Julie" chosen, and stand-ins for the conjugation table and the pupil
+// A program with the exercise windows registered, the class "CM1" (whose
+// list holds Julie and Paul) and the pupil "Julie" chosen, and stand-ins for the conjugation table and the pupil
 // dialog that count how often they are shown.
 #include <QCoreApplication>
 #include <QWidget>

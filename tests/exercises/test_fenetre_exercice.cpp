@@ -344,6 +344,8 @@ TEST_F(Exercice, AutreÉlèveRecommenceLeMêmeExerciceEtOuvreLeChoixDeLÉlève) 
   // The first run scored 100: its Bravo timer goes on through the new run.
   EXPECT_TRUE(w->Timer2.active());
 
+  // The pupil dialog lists the pupils of the class now current.
+  écrire(QStringLiteral("ELEVESCM2.txt"), {QStringLiteral("Paul")});
   w->recevoirElève(QStringLiteral("Paul"));
   répondre(w, QStringLiteral("faux"));
   répondre(w, juste(w));
@@ -389,9 +391,9 @@ TEST_F(Exercice, LaSérieGardeLÉlèveEtLeTempsQuElleAReçus) {
 }
 
 TEST_F(Exercice, AutreÉlèveSansClasseLeDitAuLieuDOuvrirLeChoixDeLÉlève) {
-  programme.état.définirClasse(QString());
   FenêtreExercice* w = ouvrir();
   for (int q = 1; q <= 10; ++q) répondre(w, juste(w));
+  programme.état.définirClasse(QString());
   QTest::mouseClick(w->cmdNE, Qt::LeftButton);
   EXPECT_EQ(f.messages.vus, QList<MessageVu>{erreurVue(QStringLiteral("Vous n'avez pas choisi la classe !"))});
   EXPECT_EQ(choixElève, nullptr);
@@ -442,6 +444,22 @@ INSTANTIATE_TEST_SUITE_P(Échecs, RésultatNonEnregistré,
                          ::testing::Values(CasÉchec{"fichierDuProgramme", "CLASSES", false},
                                            CasÉchec{"sansNom", "", false}, CasÉchec{"dossier", "Julie", true}),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// The teacher deleted the pupil on another machine while the run went on:
+// no results file comes back for a pupil that no list names.
+TEST_F(Exercice, UnElèveRetiréDeLaListePendantLaSérieNeRetrouvePasDeFichier) {
+  FenêtreExercice* w = ouvrir();
+  for (int q = 1; q <= 9; ++q) répondre(w, juste(w));
+  écrire(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Paul")});
+  répondre(w, juste(w));
+  EXPECT_EQ(f.messages.vus, QList<MessageVu>{erreurVue(QStringLiteral(
+                                "Ton résultat n'a pas été enregistré : ton nom n'est plus dans la liste des élèves de "
+                                "la classe CM1 !"))});
+  EXPECT_FALSE(existe(QStringLiteral("Julie.txt")));
+  EXPECT_FALSE(programme.état.menuActif(ÉtatProgramme::Menu::LectRésultElève));
+  EXPECT_TRUE(w->cmdNE->isVisible());
+  EXPECT_TRUE(w->Timer2.active());
+}
 
 TEST_F(Exercice, UnPremierRésultatQuiNePeutÊtreÉcritNeLaissePasDeFichier) {
   FenêtreExercice* w = ouvrir();

@@ -1,8 +1,13 @@
 // The exercise record's file form, the hand-off file and the results line.
 #include <QDate>
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include "DonneesExercice.h"
 #include "DossierTest.h"
+#include "Droits.h"
 #include "FichierTexte.h"
 #include "LigneResultat.h"
 #include "Banc.h"
@@ -140,14 +145,22 @@ INSTANTIATE_TEST_SUITE_P(
       return nom;
     });
 
-class FichierRésultats : public DossierTest {};
-
-TEST_F(FichierRésultats, CrééPuisComplétéSansToucherAuxPremiersEnregistrements) {
+class FichierRésultats : public DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    écrire(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Anne"), QStringLiteral("Léa Dupré")});
+  }
   const QString l1 = résultat::ligneRésultat(QStringLiteral("1.4"), 9, 0, 90, QDate(2008, 1, 24));
   const QString l2 = résultat::ligneRésultat(QStringLiteral("2.10"), 0, 1, 6, QDate(2008, 3, 5));
-  ASSERT_TRUE(résultat::enregistrer(QStringLiteral("Léa Dupré"), l1));
+};
+
+using résultat::Enregistrement;
+
+TEST_F(FichierRésultats, CrééPuisComplétéSansToucherAuxPremiersEnregistrements) {
+  ASSERT_EQ(résultat::enregistrer(QStringLiteral("CM1"), QStringLiteral("Léa Dupré"), l1), Enregistrement::Fait);
   EXPECT_EQ(octets(QStringLiteral("Léa Dupré.txt")), cp1252({l1, QString()}));
-  ASSERT_TRUE(résultat::enregistrer(QStringLiteral("Léa Dupré"), l2));
+  ASSERT_EQ(résultat::enregistrer(QStringLiteral("CM1"), QStringLiteral("Léa Dupré"), l2), Enregistrement::Fait);
   EXPECT_EQ(octets(QStringLiteral("Léa Dupré.txt")), cp1252({l1, QString(), l2, QString()}));
 }
 
@@ -155,10 +168,33 @@ TEST_F(FichierRésultats, UnNomQuiNePeutPasÊtreUnFichierDeRésultatsNÉcritRien
   const QString l = résultat::ligneRésultat(QStringLiteral("1.1"), 10, 0, 100, QDate(2026, 1, 2));
   écrire(QStringLiteral("CLASSES.txt"), {QStringLiteral("CM1")});
   for (const QString& nom : {QString(), QStringLiteral("CLASSES"), QStringLiteral("../Julie"), QStringLiteral("fichexercice")})
-    EXPECT_FALSE(résultat::enregistrer(nom, l)) << nom.toStdString();
+    EXPECT_EQ(résultat::enregistrer(QStringLiteral("CM1"), nom, l), Enregistrement::Echec) << nom.toStdString();
   EXPECT_EQ(octets(QStringLiteral("CLASSES.txt")), cp1252({QStringLiteral("CM1")}));
   EXPECT_FALSE(existe(QStringLiteral(".txt")));
   EXPECT_FALSE(existe(QStringLiteral("FichExercice.txt")));
+}
+
+// A pupil that another program took off the list, or whose class went, has
+// no results file made anew: nothing would lead to it or delete it.
+TEST_F(FichierRésultats, UnElèveQuiNEstPlusSurLaListeNeReçoitRien) {
+  const struct {
+    const char* classe;
+    const char* élève;
+  } cas[] = {{"CM1", "Zoé"}, {"CM2", "Léa Dupré"}, {"", "Léa Dupré"}, {"CM1", "léa dupré"}, {"a/b", "Anne"}};
+  for (const auto& c : cas)
+    EXPECT_EQ(résultat::enregistrer(QString::fromUtf8(c.classe), QString::fromUtf8(c.élève), l1), Enregistrement::NonInscrit)
+        << c.classe << " " << c.élève;
+  EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"ELEVESCM1.txt"});
+}
+
+// A list that cannot be read says nothing against the pupil: the result is kept.
+TEST_F(FichierRésultats, UneListeIllisibleNArrêtePasLeRésultat) {
+  SansPasseDroits droits;
+  ASSERT_EQ(::chmod("ELEVESCM1.txt", 0), 0);
+  if (!droits.efficace() || QFile(QStringLiteral("ELEVESCM1.txt")).open(QIODevice::ReadOnly))
+    GTEST_SKIP() << "les droits des fichiers ne s'appliquent pas ici";
+  EXPECT_EQ(résultat::enregistrer(QStringLiteral("CM1"), QStringLiteral("Zoé"), l1), Enregistrement::Fait);
+  EXPECT_EQ(octets(QStringLiteral("Zoé.txt")), cp1252({l1, QString()}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The other program of the tests of a shared data folder. It runs in the
 // current folder and writes with the program's own code:
-//   résultats ÉLÈVE ÉTIQUETTE N GRAINE   appends N results records, one at a
-//                                        time, with short random pauses;
+//   résultats ÉLÈVE ÉTIQUETTE N GRAINE   records N results of the pupil of
+//                                        the class CM1, one at a time, with
+//                                        short random pauses;
 //   élèves CLASSE ÉTIQUETTE N GRAINE     adds N pupils to the class, each as
 //                                        the pupil dialog does: list read,
 //                                        a pause, the name added, OK;
@@ -51,7 +52,9 @@ QString enregistrement(const QString& étiquette, int n) {
 
 int résultats(const QString& élève, const QString& étiquette, int nombre, QRandomGenerator& hasard) {
   for (int n = 0; n < nombre; ++n) {
-    dire(résultat::enregistrer(élève, enregistrement(étiquette, n)), n);
+    dire(résultat::enregistrer(QStringLiteral("CM1"), élève, enregistrement(étiquette, n)) ==
+             résultat::Enregistrement::Fait,
+         n);
     pause(hasard, 400);
   }
   return 0;
