@@ -272,5 +272,5 @@ void FenêtreDébut::Conjuguer() {
     programme_.services.messages.erreur(QStringLiteral("Le fichier Infinitif.txt n'a pas pu être écrit !"));
     return;
   }
-  programme_.montrer(nomsFenêtres::kConjug);
+  programme_.montrer(nomsFenêtres::kConjug, {VerbeChoisi});
 }

@@ -12,6 +12,6 @@ QString verbeNu(const QString& verbe) {
   return verbe;
 }
 
-bool écrireInfinitif(const QString& infinitif) { return fichier::écrireLignes(nomsFichiers::kInfinitif, {infinitif}); }
+bool écrireInfinitif(const QString& infinitif) { return fichier::remplacerLignes(nomsFichiers::kInfinitif, {infinitif}); }
 
 }  // namespace remise

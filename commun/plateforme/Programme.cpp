@@ -67,6 +67,17 @@ void Programme::montrer(const QString& nom) {
   if (auto* r = dynamic_cast<Redémarrable*>(w)) r->démarrer();
 }
 
+void Programme::montrer(const QString& nom, const QStringList& remise) {
+  remises_[nom] = remise;
+  montrer(nom);
+}
+
+std::optional<QStringList> Programme::remiseDe(const QString& nom) const {
+  const auto it = remises_.find(nom);
+  if (it == remises_.end()) return std::nullopt;
+  return *it;
+}
+
 void Programme::rattacher(QWidget* dialogue, QWidget* ouvreur) {
   if (!ouvreur || ouvreur == dialogue) ouvreur = principale();
   if (!ouvreur || ouvreur == dialogue) return;

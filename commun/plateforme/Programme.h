@@ -7,8 +7,10 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "EtatProgramme.h"
 #include "Services.h"
@@ -53,6 +55,13 @@ class Programme {
   // (the active one, else the main window), which keeps it out of the task
   // bar, and hands the keyboard back to that window when it closes.
   void montrer(const QString& nom);
+  // Shows the window as montrer does, handing it first, in memory, the record
+  // that the caller has just written into the window's hand-off file (its
+  // lines). The window starts from that record, never from the file: another
+  // program sharing the folder may have written its own into it since.
+  void montrer(const QString& nom, const QStringList& remise);
+  // The record last handed to the window; nothing when none was.
+  std::optional<QStringList> remiseDe(const QString& nom) const;
   // Closes and destroys the window (the next use loads it anew).
   void décharger(const QString& nom);
   // The main window (nomsFenêtres::kDébut) when it is loaded, else nullptr.
@@ -72,6 +81,7 @@ class Programme {
   QMap<QString, Fabrique> fabriques_;
   QMap<QString, QPointer<QWidget>> fenêtres_;
   QMap<QString, std::function<void()>> commandes_;
+  QMap<QString, QStringList> remises_;
 
   void rattacher(QWidget* dialogue, QWidget* ouvreur);
 };

@@ -8,7 +8,6 @@
 #include "FichierTexte.h"
 #include "Legende.h"
 #include "NomsFenetres.h"
-#include "NomsFichiers.h"
 #include "RenduBoite.h"
 
 namespace {
@@ -87,8 +86,10 @@ FenêtreConjug::FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjug
 void FenêtreConjug::démarrer() {
   enTête_ = EnTêteConjug();
   état_->boîtesDeDépart();
-  if (fichier::existe(nomsFichiers::kInfinitif)) {
-    if (const auto ligne = fichier::lirePremièreLigne(nomsFichiers::kInfinitif)) {
+  // The infinitive that the caller handed over, read as the first line of
+  // its hand-off file reads.
+  if (const auto remise = programme_.remiseDe(nomsFenêtres::kConjug)) {
+    if (const auto ligne = fichier::relirePremièreLigne(*remise)) {
       enTête_.lblInfinitif = *ligne;
       analyser();
       return;

@@ -1,7 +1,8 @@
 #pragma once
-// frmConjug, the conjugation-table window: reads the infinitive handed over
-// in "Infinitif.txt" each time it is shown, has the classifier conjugate it
-// and shows the header and the 11 tense boxes.
+// frmConjug, the conjugation-table window: each time a caller shows it, takes
+// the infinitive that the caller wrote into "Infinitif.txt" and handed over
+// with it, has the classifier conjugate it and shows the header and the 11
+// tense boxes.
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -19,7 +20,8 @@ class FenêtreConjug : public QWidget, public Redémarrable {
   // The conjugation state outlives the window: it lives as long as the program.
   FenêtreConjug(Programme& programme, std::shared_ptr<ÉtatConjugaison> état);
 
-  // A fresh start: design state, then the load steps on "Infinitif.txt".
+  // A fresh start: design state, then the load steps on the infinitive
+  // handed over.
   void démarrer() override;
 
   Légende* lblVpron;

@@ -30,16 +30,15 @@ DonnéesExercice depuisLignes(const QStringList& lignes) {
 }
 
 bool écrireFichExercice(const DonnéesExercice& données) {
-  return fichier::écrireLignes(nomsFichiers::kFichExercice, versLignes(données));
+  return fichier::remplacerLignes(nomsFichiers::kFichExercice, versLignes(données));
 }
 
-std::optional<DonnéesExercice> lireFichExercice() {
-  if (!fichier::existe(nomsFichiers::kFichExercice)) return std::nullopt;
+std::optional<DonnéesExercice> lireRemise(const QStringList& lignes) {
   // Read by line position: a line too long for the file is an empty field
   // in its place, so that no later field moves.
-  const auto lignes = fichier::lireLignes(nomsFichiers::kFichExercice, fichier::LigneLongue::Vide);
-  if (!lignes) return std::nullopt;
-  return depuisLignes(*lignes);
+  const auto relues = fichier::relire(lignes, fichier::LigneLongue::Vide);
+  if (!relues) return std::nullopt;
+  return depuisLignes(*relues);
 }
 
 }  // namespace exercice

@@ -1,7 +1,7 @@
 #pragma once
 // The exercise record and its hand-off file "FichExercice.txt": a tense page
-// writes it just before it shows the exercise window, which reads it back
-// then, once for every exercise it is handed.
+// writes it just before it shows the exercise window, to which it hands the
+// same lines in memory, once for every exercise.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -41,8 +41,10 @@ DonnéesExercice depuisLignes(const QStringList& lignes);
 // Writes "FichExercice.txt" whole; false when it could not be written (the old
 // file is then left as it was).
 bool écrireFichExercice(const DonnéesExercice& données);
-// Reads "FichExercice.txt"; nothing when it is missing or cannot be read. A
-// line too long for any field reads as an empty field in its place.
-std::optional<DonnéesExercice> lireFichExercice();
+// The record handed over with these lines (those written into
+// "FichExercice.txt"), read as that file reads: a line too long for any field
+// reads as an empty field in its place. Nothing when a line cannot be
+// written in Windows-1252.
+std::optional<DonnéesExercice> lireRemise(const QStringList& lignes);
 
 }  // namespace exercice

@@ -27,7 +27,7 @@ bool montrerConjugaison(Programme& programme, const QString& infinitif) {
     programme.services.messages.erreur(QStringLiteral("Le verbe n'a pas pu être transmis à la table de conjugaison !"));
     return false;
   }
-  programme.montrer(nomsFenêtres::kConjug);
+  programme.montrer(nomsFenêtres::kConjug, {infinitif});
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Opens the conjugation table on an infinitive: writes it as the only line of
-// "Infinitif.txt", then shows frmConjug, which reads it.
+// "Infinitif.txt", then shows frmConjug, handing it the same line.
 #include <QString>
 
 class Programme;

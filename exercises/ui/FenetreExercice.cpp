@@ -132,8 +132,10 @@ FenêtreExercice::FenêtreExercice(Programme& programme) : programme_(programme)
   Timer3.surTop([this] { topFin(); });
 }
 
-void FenêtreExercice::lireFichExercice() {
-  if (auto lu = exercice::lireFichExercice()) {
+void FenêtreExercice::lireRemise() {
+  // The exercise that the page handed over, read as its hand-off file reads.
+  const auto remise = programme_.remiseDe(nomsFenêtres::kExercice);
+  if (const auto lu = remise ? exercice::lireRemise(*remise) : std::nullopt) {
     données_ = *lu;
     lblTypeVerbe->setText(données_.TypeVerbe);
     lblTemps->setText(données_.Temps);
@@ -157,7 +159,7 @@ void FenêtreExercice::démarrer() {
   programme_.services.hasard.initialiser();
   lblClasse->setText(programme_.état.classe());
   recevoirElève(programme_.état.nomElève());
-  lireFichExercice();
+  lireRemise();
   remettreCompteurs();
   tirerPhrase();
   for (QLabel* évaluation : lblEval) fond(évaluation, kCyan);

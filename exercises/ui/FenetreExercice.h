@@ -1,7 +1,7 @@
 #pragma once
 // frmExercice: one run of an exercise for one pupil, ten questions drawn from
-// the 15 sentences of "FichExercice.txt", the results line at the end and the
-// timers of the two end screens.
+// the 15 sentences of the exercise a tense page handed over, the results line
+// at the end and the timers of the two end screens.
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -18,8 +18,9 @@ class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitEl�
  public:
   explicit FenêtreExercice(Programme& programme);
 
-  // A caller showed the window: a new run from the hand-off file, with the
-  // current class and pupil.
+  // A caller showed the window: a new run of the exercise it handed over
+  // (written into "FichExercice.txt" as well), with the current class and
+  // pupil.
   void démarrer() override;
   // The pupil whose run it is, and whose results file the run goes to: a
   // pupil of the current class.
@@ -71,7 +72,7 @@ class FenêtreExercice : public QWidget, public Redémarrable, public ReçoitEl�
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  void lireFichExercice();
+  void lireRemise();
   void remettreCompteurs();
   void tirerPhrase();
   void valider();

@@ -476,7 +476,7 @@ void PageTemps::choisirExercice(int n) {
     programme_.services.messages.erreur(QStringLiteral("L'exercice n'a pas pu être préparé !"));
     return;
   }
-  programme_.montrer(nomsFenêtres::kExercice);
+  programme_.montrer(nomsFenêtres::kExercice, exercice::versLignes(données));
 }
 
 void PageTemps::voirConjugaison() {

@@ -32,9 +32,12 @@ class FenêtreConjugTest : public DossierTest {
     p.fermerTout();
     DossierTest::TearDown();
   }
-  FenêtreConjug* ouvrir(const QString& ligne) {
-    écrire("Infinitif.txt", {ligne});
-    p.montrer("frmConjug");
+  // Shown as its callers show it: the infinitive written into the hand-off
+  // file and handed over.
+  FenêtreConjug* ouvrir(const QString& ligne) { return remettre({ligne}); }
+  FenêtreConjug* remettre(const QStringList& remise) {
+    écrire("Infinitif.txt", remise);
+    p.montrer("frmConjug", remise);
     return p.fenêtre<FenêtreConjug>("frmConjug");
   }
   // What the window shows, in the notation.
@@ -66,7 +69,7 @@ class FenêtreConjugTest : public DossierTest {
 
 }  // namespace
 
-TEST_F(FenêtreConjugTest, SansFichierLEnTêteDeConceptionEtDesBoîtesVides) {
+TEST_F(FenêtreConjugTest, SansRemiseLEnTêteDeConceptionEtDesBoîtesVides) {
   p.montrer("frmConjug");
   auto* w = p.fenêtre<FenêtreConjug>("frmConjug");
   ASSERT_NE(w, nullptr);
@@ -201,18 +204,15 @@ TEST_F(FenêtreConjugTest, LesTablesCourantesSontDessinéesÀLeurTaille) {
   }
 }
 
-TEST_F(FenêtreConjugTest, LeFichierEstLuEnWindows1252EtSeulementSaPremièreLigne) {
-  écrire("Infinitif.txt", {"Rafraîchir", "finir"});
-  p.montrer("frmConjug");
-  auto* w = p.fenêtre<FenêtreConjug>("frmConjug");
+// What is handed over reads as its file would: its first line only.
+TEST_F(FenêtreConjugTest, LaRemiseSeLitCommeSonFichierSeulementSaPremièreLigne) {
+  auto* w = remettre({"Rafraîchir", "finir"});
   EXPECT_EQ(w->lblInfinitif->text(), "Rafraîchir");
   EXPECT_EQ(affiché(w), attendu("rafraîchir"));
 }
 
-TEST_F(FenêtreConjugTest, UnePremièreLigneDémesuréeCommeFichierAbsent) {
-  écrireOctets("Infinitif.txt", QByteArray(2000, 'a') + "\r\nfinir\r\n");
-  p.montrer("frmConjug");
-  auto* w = p.fenêtre<FenêtreConjug>("frmConjug");
+TEST_F(FenêtreConjugTest, UnePremièreLigneDémesuréeCommeRemiseVide) {
+  auto* w = remettre({QString(2000, 'a'), "finir"});
   EXPECT_EQ(w->lblInfinitif->text(), "se laver");
   EXPECT_TRUE(boîteAffichée(w->RTB[0]).texte.isEmpty());
 }
@@ -227,24 +227,20 @@ TEST_F(FenêtreConjugTest, LeBoutonConjugueLeVerbeReçuQuoiQuÉcriveUnAutreProgr
   EXPECT_EQ(w->état().Infinitif, "punir");
 }
 
-TEST_F(FenêtreConjugTest, FichierVideCommeFichierAbsent) {
-  écrireOctets("Infinitif.txt", QByteArray());
-  p.montrer("frmConjug");
-  auto* w = p.fenêtre<FenêtreConjug>("frmConjug");
+TEST_F(FenêtreConjugTest, UneRemiseVideMontreLEnTêteDuDessin) {
+  auto* w = remettre({});
   EXPECT_EQ(w->lblInfinitif->text(), "se laver");
   EXPECT_EQ(visibles(w), (Visibles{true, true, true, true, true}));
   EXPECT_TRUE(boîteAffichée(w->RTB[0]).texte.isEmpty());
 }
 
-// Without a hand-off file the button conjugates what the state kept from
+// With nothing handed over the button conjugates what the state kept from
 // the last pronominal input of the run.
-TEST_F(FenêtreConjugTest, BoutonSansFichierApresUneEntréePronominale) {
+TEST_F(FenêtreConjugTest, BoutonSansRemiseApresUneEntréePronominale) {
   auto* w = ouvrir("se finir");
   QTest::mouseClick(w->cmdFermer, Qt::LeftButton);
   QApplication::processEvents();
-  QFile::remove("Infinitif.txt");
-  p.montrer("frmConjug");
-  w = p.fenêtre<FenêtreConjug>("frmConjug");
+  w = remettre({});
   EXPECT_EQ(w->lblInfinitif->text(), "se laver");
   QTest::mouseClick(w->cmdVerbe, Qt::LeftButton);
   EXPECT_EQ(w->lblInfinitif->text(), "finir");

@@ -1,5 +1,5 @@
-// A hand-off file whose line is far too long to be an infinitive opens the
-// table at once, as an empty hand-off does.
+// A hand-off whose line is far too long to be an infinitive opens the table
+// at once, as an empty hand-off does.
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTextEdit>
@@ -16,10 +16,10 @@ TEST_F(RemiseDémesurée, LaTableSOuvreSansAttendreEtSansRienConjuguer) {
   Fakes f;
   Programme p{f.services};
   enregistrerFenêtresConjugaison(p);
-  écrireOctets("Infinitif.txt", QByteArray(1024 * 1024, 'a') + "\r\n");
+  const QStringList remise{QString(1024 * 1024, 'a')};
   QElapsedTimer montre;
   montre.start();
-  p.montrer("frmConjug");
+  p.montrer("frmConjug", remise);
   EXPECT_LT(montre.elapsed(), 500);
   auto* w = p.fenêtre<FenêtreConjug>("frmConjug");
   ASSERT_NE(w, nullptr);

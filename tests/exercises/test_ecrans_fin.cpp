@@ -21,7 +21,7 @@ class ÉcransFin : public Banc {
   FenêtreExercice* finir(bool bravo) {
     if (!programme.chargée(QStringLiteral("frmExercice"))) {
       EXPECT_TRUE(exercice::écrireFichExercice(exerciceNuméroté()));
-      programme.montrer(QStringLiteral("frmExercice"));
+      programme.montrer(QStringLiteral("frmExercice"), exercice::versLignes(exerciceNuméroté()));
     }
     auto* w = programme.fenêtre<FenêtreExercice>(QStringLiteral("frmExercice"));
     for (int q = 1; q <= 10; ++q) {

@@ -22,7 +22,7 @@ class Exercice : public Banc {
  protected:
   FenêtreExercice* ouvrir(const exercice::DonnéesExercice& d = exerciceNuméroté()) {
     EXPECT_TRUE(exercice::écrireFichExercice(d));
-    programme.montrer(QStringLiteral("frmExercice"));
+    programme.montrer(QStringLiteral("frmExercice"), exercice::versLignes(d));
     return programme.fenêtre<FenêtreExercice>(QStringLiteral("frmExercice"));
   }
   // The item number of the sentence on screen ("modèle k").

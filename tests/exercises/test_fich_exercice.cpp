@@ -38,9 +38,11 @@ TEST_F(FichExercice, ÉcritLes78LignesEtLesRelitÀLIdentique) {
   ASSERT_EQ(attendu.size(), 78);
   EXPECT_EQ(octets(QStringLiteral("FichExercice.txt")), cp1252(attendu));
 
-  const auto lu = exercice::lireFichExercice();
+  // The window reads the lines it is handed as the file reads.
+  const auto lu = exercice::lireRemise(*fichier::lireLignes(QStringLiteral("FichExercice.txt")));
   ASSERT_TRUE(lu.has_value());
   EXPECT_EQ(*lu, d);
+  EXPECT_EQ(exercice::lireRemise(exercice::versLignes(d)), d);
 }
 
 TEST_F(FichExercice, UneSecondeÉcritureRemplaceToutLeFichier) {
@@ -55,35 +57,40 @@ TEST_F(FichExercice, UneSecondeÉcritureRemplaceToutLeFichier) {
 TEST_F(FichExercice, LesLignesAuDelàDe78SontIgnorées) {
   QStringList lignes = exercice::versLignes(exerciceNuméroté());
   lignes << QStringLiteral("ligne 79") << QStringLiteral("ligne 80");
-  écrire(QStringLiteral("FichExercice.txt"), lignes);
-  EXPECT_EQ(exercice::lireFichExercice(), exerciceNuméroté());
+  EXPECT_EQ(exercice::lireRemise(lignes), exerciceNuméroté());
 }
 
 TEST_F(FichExercice, UnFichierCourtLaisseVidesLesChampsManquants) {
   QStringList lignes = exercice::versLignes(exerciceNuméroté());
   lignes = lignes.mid(0, 10);  // level, title, tense, item 1 and the first two fields of item 2
-  écrire(QStringLiteral("FichExercice.txt"), lignes);
   DonnéesExercice attendu = exerciceNuméroté();
   attendu.phrases[1].Réponse.clear();
   attendu.phrases[1].InfinitifPhrase.clear();
   attendu.phrases[1].Droite.clear();
   for (int k = 2; k < 15; ++k) attendu.phrases[k] = {};
-  EXPECT_EQ(exercice::lireFichExercice(), attendu);
-
-  écrireOctets(QStringLiteral("FichExercice.txt"), QByteArray());
-  EXPECT_EQ(exercice::lireFichExercice(), DonnéesExercice{});
+  EXPECT_EQ(exercice::lireRemise(lignes), attendu);
+  EXPECT_EQ(exercice::lireRemise({}), DonnéesExercice{});
 }
 
 TEST_F(FichExercice, UneLigneDémesuréeEstUnChampVideÀSaPlace) {
   QStringList lignes = exercice::versLignes(exerciceNuméroté());
   lignes[3 + 5 * 2 + 1] = QString(fichier::kLongueurLigneMax + 1, QLatin1Char('v'));  // Verbe1 of item 3
-  écrire(QStringLiteral("FichExercice.txt"), lignes);
   DonnéesExercice attendu = exerciceNuméroté();
   attendu.phrases[2].Verbe1.clear();
-  EXPECT_EQ(exercice::lireFichExercice(), attendu);
+  EXPECT_EQ(exercice::lireRemise(lignes), attendu);
+  // A field of several lines is read as it would come back from the file.
+  lignes = exercice::versLignes(exerciceNuméroté());
+  lignes[1] = QStringLiteral("un\r\ndeux");
+  attendu = exercice::depuisLignes(QStringList(lignes.mid(0, 1)) << "un"
+                                                                 << "deux" << lignes.mid(2));
+  EXPECT_EQ(exercice::lireRemise(lignes), attendu);
 }
 
-TEST_F(FichExercice, FichierAbsentNeDonneRien) { EXPECT_FALSE(exercice::lireFichExercice().has_value()); }
+TEST_F(FichExercice, UneRemiseQueWindows1252NePeutPasÉcrireNeDonneRien) {
+  QStringList lignes = exercice::versLignes(exerciceNuméroté());
+  lignes[5] = QStringLiteral("Le chat \u263A");
+  EXPECT_FALSE(exercice::lireRemise(lignes).has_value());
+}
 
 TEST_F(FichExercice, UnExerciceQueWindows1252NePeutPasÉcrireLaisseLAncienFichier) {
   ASSERT_TRUE(exercice::écrireFichExercice(exerciceNuméroté(QStringLiteral("1.1"))));

@@ -15,7 +15,7 @@ class Légendes : public Banc {
  protected:
   FenêtreExercice* exercice(const exercice::DonnéesExercice& d) {
     EXPECT_TRUE(exercice::écrireFichExercice(d));
-    programme.montrer(QStringLiteral("frmExercice"));
+    programme.montrer(QStringLiteral("frmExercice"), exercice::versLignes(d));
     return programme.fenêtre<FenêtreExercice>(QStringLiteral("frmExercice"));
   }
   // The caption is whole, in the design's family and weight, smaller than
