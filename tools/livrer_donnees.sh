@@ -4,7 +4,9 @@
 # file only when the folder has none, so that a password the teacher has
 # changed is kept. A file is delivered as a fresh copy renamed over its name:
 # a symbolic link of that name is replaced, never written through, and a file
-# that cannot be delivered is reported and passed over.
+# that cannot be delivered is reported and passed over. On a FAT key or a
+# share that keeps no permissions, chmod fails: the copy is delivered all the
+# same.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 donnees="$1"
@@ -13,7 +15,8 @@ mkdir -p -- "$donnees"
 livrer() {
   local source="$1" cible="$2" copie
   copie="$(mktemp -- "$donnees/.tempira-XXXXXX")" || return 1
-  if cp -- "$source" "$copie" && chmod a+r -- "$copie" && mv -fT -- "$copie" "$cible" 2>/dev/null; then
+  if cp -- "$source" "$copie" && { chmod a+r -- "$copie" 2>/dev/null || true; } &&
+    mv -fT -- "$copie" "$cible" 2>/dev/null; then
     return 0
   fi
   rm -f -- "$copie"

@@ -18,8 +18,9 @@ class Livraison : public DossierTest {
     ASSERT_TRUE(dehors_.isValid());
   }
   // Runs the delivery into the folder "données"; its exit code.
-  int livrer() {
+  int livrer(const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(environnement);
     p.start(QStringLiteral("bash"), {dossierSource() + QStringLiteral("/tools/livrer_donnees.sh"), QStringLiteral("données")});
     EXPECT_TRUE(p.waitForFinished(60000));
     avertissements_ = QString::fromUtf8(p.readAllStandardError());
@@ -67,6 +68,20 @@ TEST_F(Livraison, UnLienNEstJamaisSuiviEtUnLienMortNArrêteRien) {
             "REGLAGES.txt est un lien vers un fichier absent : le fichier livré le remplace.\n"
             "Attention : conjug_vb_c.txt n'a pas pu être mis dans données ; il est laissé tel quel.\n");
   EXPECT_EQ(restes(), QStringList());
+}
+
+// On a FAT key, or a share that keeps no permissions, every chmod fails.
+TEST_F(Livraison, UnDossierSansDroitsReçoitToutDeMême) {
+  écrireOctets(dehors("chmod"), "#!/bin/sh\necho \"chmod: Operation not permitted\" >&2\nexit 1\n");
+  ASSERT_TRUE(QFile::setPermissions(dehors("chmod"), QFile::ReadOwner | QFile::ExeOwner));
+  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+  environnement.insert(QStringLiteral("PATH"), dehors_.path() + QLatin1Char(':') + environnement.value(QStringLiteral("PATH")));
+  EXPECT_EQ(livrer(environnement), 0);
+  const QStringList livrés = QDir(dossierSource() + QStringLiteral("/app/donnees")).entryList({"*.txt"}, QDir::Files);
+  ASSERT_GT(livrés.size(), 30);
+  for (const QString& nom : livrés) EXPECT_EQ(octets("données/" + nom), livré(nom)) << nom.toStdString();
+  EXPECT_EQ(restes(), QStringList());
+  EXPECT_EQ(avertissements_, QString());
 }
 
 TEST_F(Livraison, LesRéglagesDuDossierSontGardés) {
