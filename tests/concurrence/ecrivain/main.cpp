@@ -1,26 +1,40 @@
 // The other program of the tests of a shared data folder. It runs in the
 // current folder and writes with the program's own code:
-//   résultats ÉLÈVE ÉTIQUETTE N GRAINE   records N results of the pupil of
-//                                        the class CM1, one at a time, with
-//                                        short random pauses;
-//   élèves CLASSE ÉTIQUETTE N GRAINE     adds N pupils to the class, each as
-//                                        the pupil dialog does: list read,
-//                                        a pause, the name added, OK;
-//   sans-droits ERRNO                    writes and appends while every
-//                                        change of permissions or owner is
-//                                        refused with that error;
-//   sur-place FICHIER                    rewrites the list without end,
-//                                        longer and shorter in turn, in a
-//                                        folder that it may not add files to.
-// For each record or pupil it prints "ok N" or "échec N".
+//   résultats CLASSE ÉLÈVE ÉTIQUETTE N GRAINE
+//                         records N results of the pupil, one at a time, with
+//                         short random pauses, as the exercise window does;
+//   élèves CLASSE ÉTIQUETTE N GRAINE
+//                         adds N pupils to the class, each as the pupil
+//                         dialog does: list read, a pause, the name added, OK;
+//   sans-droits ERRNO     writes and appends while every change of
+//                         permissions or owner is refused with that error;
+//   sur-place FICHIER     rewrites the list without end, longer and shorter
+//                         in turn, in a folder that it may not add files to;
+//   verrou FICHIER        takes the lock of the file as a writer does, says
+//                         "prêt" and stops itself while it holds it;
+//   remises NIVEAU VERBE  hands over, without end and as fast as it can, the
+//                         exercise of that level and the verb, as a tense
+//                         page and the help do (the two hand-off files);
+//   premières             writes a class list, a default pupil and a results
+//                         file, each for the first time, without end (each is
+//                         removed before it is written again);
+//   sans-verrou ...       runs one of the above on a file system that keeps
+//                         no locks (every lock is refused with ENOLCK);
+//   sans-renommage ERRNO ...
+//                         runs one of the above where a rename that may not
+//                         replace fails with EINVAL, and so does a second
+//                         link to a file when ERRNO is not 0 (with ERRNO).
+// For each record or pupil it prints "ok N", "non-inscrit N" or "échec N".
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
@@ -28,8 +42,14 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "Droits.h"
 #include "FichierTexte.h"
+#include "Catalogue.h"
+#include "DonneesExercice.h"
+#include "EleveDefaut.h"
+#include "RemiseInfinitif.h"
 #include "GardeNom.h"
 #include "LigneResultat.h"
 #include "Registres.h"
@@ -50,11 +70,16 @@ QString enregistrement(const QString& étiquette, int n) {
       .leftJustified(77, QLatin1Char('.'));
 }
 
-int résultats(const QString& élève, const QString& étiquette, int nombre, QRandomGenerator& hasard) {
+int résultats(const QString& classe, const QString& élève, const QString& étiquette, int nombre,
+              QRandomGenerator& hasard) {
   for (int n = 0; n < nombre; ++n) {
-    dire(résultat::enregistrer(QStringLiteral("CM1"), élève, enregistrement(étiquette, n)) ==
-             résultat::Enregistrement::Fait,
-         n);
+    const auto fait = résultat::enregistrer(classe, élève, enregistrement(étiquette, n));
+    if (fait == résultat::Enregistrement::NonInscrit) {
+      std::printf("non-inscrit %d\n", n);
+      std::fflush(stdout);
+    } else {
+      dire(fait == résultat::Enregistrement::Fait, n);
+    }
     pause(hasard, 400);
   }
   return 0;
@@ -66,41 +91,123 @@ int élèves(const QString& classe, const QString& étiquette, int nombre, QRand
     registres::trier(lus);
     pause(hasard, 300);
     const QStringList affichés = QStringList(lus) << étiquette + QStringLiteral(" %1").arg(n, 3, 10, QLatin1Char('0'));
-    dire(registres::enregistrerAjouts(garde::fichierElèves(classe), lus, affichés), n);
+    dire(registres::enregistrerAjoutsElèves(classe, lus, affichés), n);
   }
   return 0;
+}
+
+int verrou(const QString& nom) {
+  fichier::changerLignes(nom, [](const std::optional<QStringList>&) {
+    std::printf("prêt\n");
+    std::fflush(stdout);
+    ::raise(SIGSTOP);
+    return fichier::Changement{};
+  });
+  return 0;
+}
+
+int remises(const QString& niveau, const QString& verbe) {
+  const auto exercice = catalogue::entrée(niveau);
+  if (!exercice) return 2;
+  std::printf("prêt\n");
+  std::fflush(stdout);
+  for (;;)
+    if (!exercice::écrireFichExercice(*exercice) || !remise::écrireInfinitif(verbe)) return 1;
+}
+
+int premières() {
+  const QStringList classes{QStringLiteral("CE2"), QStringLiteral("CM1"), QStringLiteral("CM2")};
+  const QString record = enregistrement(QStringLiteral("L"), 1);
+  std::printf("prêt\n");
+  std::fflush(stdout);
+  for (;;) {
+    ::unlink("CLASSES.txt");
+    if (!registres::enregistrerAjouts(QStringLiteral("CLASSES.txt"), {}, classes)) return 1;
+    ::unlink("DEFAUT.txt");
+    if (!défaut::écrire({QStringLiteral("CM1"), QStringLiteral("Léa")})) return 1;
+    ::unlink("Léa.txt");
+    if (!fichier::ajouterLignes(QStringLiteral("Léa.txt"), {record, QString()})) return 1;
+  }
+}
+
+// Makes the calls fail with their errors for the rest of the process: a
+// call listed with values fails only when its second argument is one of
+// them.
+struct Refus {
+  int appel;
+  int erreur;
+  std::vector<__u32> seulementSi;
+};
+bool refuser(const std::vector<Refus>& refus) {
+  std::vector<struct sock_filter> filtre;
+  for (const Refus& r : refus) {
+    const __u32 échec = SECCOMP_RET_ERRNO | (__u32(r.erreur) & SECCOMP_RET_DATA);
+    const auto n = __u8(r.seulementSi.size());
+    // Each rule: the call's number, then, for this call, its argument
+    // against each value (any match fails the call), else the next rule.
+    filtre.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)));
+    if (n == 0) {
+      filtre.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(r.appel), 0, 1));
+      filtre.push_back(BPF_STMT(BPF_RET | BPF_K, échec));
+      continue;
+    }
+    filtre.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(r.appel), 0, __u8(n + 3)));
+    filtre.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[1])));
+    for (__u8 i = 0; i < n; ++i)
+      filtre.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, r.seulementSi[i], __u8(n - i), 0));
+    filtre.push_back(BPF_STMT(BPF_JMP | BPF_JA, 1));
+    filtre.push_back(BPF_STMT(BPF_RET | BPF_K, échec));
+  }
+  filtre.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  struct sock_fprog programme = {static_cast<unsigned short>(filtre.size()), filtre.data()};
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
+  return ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programme) == 0;
 }
 
 // Every call that changes permissions or an owner fails with the error, as
 // on a FAT key or a network share.
 bool refuserDroits(int erreur) {
-  const int appels[] = {
-      __NR_fchmod,
-      __NR_fchmodat,
-      __NR_fchown,
-      __NR_fchownat,
+  std::vector<Refus> refus;
+  for (int appel : {
+           __NR_fchmod,
+           __NR_fchmodat,
+           __NR_fchown,
+           __NR_fchownat,
 #ifdef __NR_chmod
-      __NR_chmod,
-      __NR_chown,
-      __NR_lchown,
+           __NR_chmod,
+           __NR_chown,
+           __NR_lchown,
 #endif
 #ifdef __NR_fchmodat2
-      __NR_fchmodat2,
+           __NR_fchmodat2,
 #endif
-  };
-  constexpr int nombre = sizeof appels / sizeof appels[0];
-  struct sock_filter filtre[2 + 2 * nombre];
-  int i = 0;
-  filtre[i++] = BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr));
-  for (int appel : appels) {
-    filtre[i++] = BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(appel), 0, 1);
-    filtre[i++] = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (__u32(erreur) & SECCOMP_RET_DATA));
+       })
+    refus.push_back({appel, erreur, {}});
+  return refuser(refus) && ::fchmod(STDIN_FILENO, 0600) != 0 && errno == erreur;
+}
+
+// No lock at all, as on a share that keeps none.
+bool refuserVerrous() {
+  const int fd = ::open(".", O_RDONLY | O_DIRECTORY);
+  struct flock verrou {};
+  verrou.l_type = F_RDLCK;
+  const bool filtré = refuser({{__NR_fcntl, ENOLCK, {F_GETLK, F_SETLK, F_SETLKW, F_OFD_GETLK, F_OFD_SETLK, F_OFD_SETLKW}}});
+  const bool refusé = ::fcntl(fd, F_SETLK, &verrou) != 0 && errno == ENOLCK;
+  ::close(fd);
+  return filtré && refusé;
+}
+
+// A rename that may not replace fails as on a file system that has none;
+// with an error, a second link to a file fails too.
+bool refuserRenommage(int erreurLien) {
+  std::vector<Refus> refus{{__NR_renameat2, EINVAL, {}}};
+  if (erreurLien != 0) {
+    refus.push_back({__NR_linkat, erreurLien, {}});
+#ifdef __NR_link
+    refus.push_back({__NR_link, erreurLien, {}});
+#endif
   }
-  filtre[i++] = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
-  struct sock_fprog programme = {static_cast<unsigned short>(i), filtre};
-  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
-  if (::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programme) != 0) return false;
-  return ::fchmod(STDIN_FILENO, 0600) != 0 && errno == erreur;
+  return refuser(refus) && ::renameat2(AT_FDCWD, "a", AT_FDCWD, "b", RENAME_NOREPLACE) != 0 && errno == EINVAL;
 }
 
 int sansDroits(int erreur) {
@@ -125,22 +232,32 @@ int surPlace(const QString& nom) {
     if (!fichier::écrireLignes(nom, n % 2 ? courte : longue)) return 1;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  const QStringList args = [&] {
-    QStringList l;
-    for (int i = 1; i < argc; ++i) l << QString::fromLocal8Bit(argv[i]);
-    return l;
-  }();
+int lancer(const QStringList& args) {
   const QString mode = args.value(0);
+  if (mode == QStringLiteral("sans-verrou")) return refuserVerrous() ? lancer(args.mid(1)) : 3;
+  if (mode == QStringLiteral("sans-renommage") && args.size() > 2)
+    return refuserRenommage(args[1].toInt()) ? lancer(args.mid(2)) : 3;
   if (mode == QStringLiteral("sans-droits") && args.size() == 2) return sansDroits(args[1].toInt());
   if (mode == QStringLiteral("sur-place") && args.size() == 2) return surPlace(args[1]);
-  if (args.size() == 5) {
+  if (mode == QStringLiteral("verrou") && args.size() == 2) return verrou(args[1]);
+  if (mode == QStringLiteral("premières") && args.size() == 1) return premières();
+  if (mode == QStringLiteral("remises") && args.size() == 3) return remises(args[1], args[2]);
+  if (mode == QStringLiteral("résultats") && args.size() == 6) {
+    QRandomGenerator hasard(args[5].toUInt());
+    return résultats(args[1], args[2], args[3], args[4].toInt(), hasard);
+  }
+  if (mode == QStringLiteral("élèves") && args.size() == 5) {
     QRandomGenerator hasard(args[4].toUInt());
-    if (mode == QStringLiteral("résultats")) return résultats(args[1], args[2], args[3].toInt(), hasard);
-    if (mode == QStringLiteral("élèves")) return élèves(args[1], args[2], args[3].toInt(), hasard);
+    return élèves(args[1], args[2], args[3].toInt(), hasard);
   }
   std::fprintf(stderr, "usage : voir l'en-tête du programme\n");
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  return lancer(args);
 }
