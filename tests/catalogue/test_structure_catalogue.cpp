@@ -62,9 +62,16 @@ QStringList mots(const QString& texte) {
   return liste;
 }
 
+// Whether the words `suite` stand one after the other among `liste`.
+bool contientSuite(const QStringList& liste, const QStringList& suite) {
+  for (int i = 0; i + suite.size() <= liste.size(); ++i)
+    if (liste.mid(i, suite.size()) == suite) return true;
+  return false;
+}
+
 // The persons that the words of a sentence name (a possessive, a personal
-// pronoun): the imperative has no subject, so they alone tell the pupil which
-// form is asked for.
+// pronoun, "toi et moi" for nous): the imperative has no subject, so they
+// alone tell the pupil which form is asked for.
 QSet<int> personnesNommées(const QString& texte) {
   static const QMap<QString, int> marques = {
       {"tu", 2},
@@ -81,9 +88,17 @@ QSet<int> personnesNommées(const QString& texte) {
       {"votre", 5},
       {"vos", 5},
   };
+  static const QStringList toiEtMoi = {"toi", "et", "moi"};
+  const QStringList liste = mots(texte);
   QSet<int> personnes;
-  for (const QString& m : mots(texte))
-    if (marques.contains(m)) personnes.insert(marques.value(m));
+  for (int i = 0; i < liste.size(); ++i) {
+    if (liste.mid(i, 3) == toiEtMoi) {
+      personnes.insert(4);
+      i += 2;
+    } else if (marques.contains(liste[i])) {
+      personnes.insert(marques.value(liste[i]));
+    }
+  }
   return personnes;
 }
 
@@ -233,9 +248,13 @@ TEST_P(Catalogue, ChaqueItemSuitLesRègles) {
       EXPECT_EQ(personnesNommées(it.gauche + " " + it.droite), QSet<int>{personneImpératif(it.réponse)})
           << où << ": " << it.droite.toStdString();
       // notre, nos or "ensemble" fit a tu or a vous order as well: a nous
-      // order says "nous" in the text around the gap.
+      // order says "nous" in the text around the gap. And since an adult
+      // says "nous" of the group he sends ("Soyez polis, nous sommes
+      // invités"), it also says who nous is: "toi et moi".
       if (personneImpératif(it.réponse) == 4) {
-        EXPECT_TRUE(mots(it.gauche + " " + it.droite).contains("nous")) << où << ": " << it.droite.toStdString();
+        const QStringList autour = mots(it.gauche + " " + it.droite);
+        EXPECT_TRUE(autour.contains("nous")) << où << ": " << it.droite.toStdString();
+        EXPECT_TRUE(contientSuite(autour, {"toi", "et", "moi"})) << où << ": " << it.droite.toStdString();
       }
     } else {
       EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
