@@ -19,5 +19,5 @@ inline const ExempleAttendu kExemples[] = {
     {"9.5", 2, {"Si l'orage menaçait, je", "(se dépêcher)", "me dépêcherais", "se dépêcher", "de rentrer à la maison."}},
     {"11.1", 1, {"", "(parler)", "Parle", "parler", "moins fort, s'il te plaît."}},
     {"11.1", 11, {"", "(se lever)", "Levez-vous", "se lever", "maintenant si vous ne voulez pas être en retard."}},
-    {"11.2", 3, {"N'", "(avoir)", "ayez", "avoir", "pas peur de vous faire du mal."}},
+    {"11.2", 3, {"N'", "(avoir)", "ayez", "avoir", "pas peur de vous tromper, c'est en essayant qu'on apprend."}},
 };

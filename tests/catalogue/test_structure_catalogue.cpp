@@ -5,7 +5,9 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "Attendu.h"
 #include "Cp1252.h"
@@ -60,9 +62,16 @@ QStringList mots(const QString& texte) {
   return liste;
 }
 
+// Whether the words `suite` stand one after the other among `liste`.
+bool contientSuite(const QStringList& liste, const QStringList& suite) {
+  for (int i = 0; i + suite.size() <= liste.size(); ++i)
+    if (liste.mid(i, suite.size()) == suite) return true;
+  return false;
+}
+
 // The persons that the words of a sentence name (a possessive, a personal
-// pronoun): the imperative has no subject, so they alone tell the pupil which
-// form is asked for.
+// pronoun, "toi et moi" for nous): the imperative has no subject, so they
+// alone tell the pupil which form is asked for.
 QSet<int> personnesNommées(const QString& texte) {
   static const QMap<QString, int> marques = {
       {"tu", 2},
@@ -79,10 +88,95 @@ QSet<int> personnesNommées(const QString& texte) {
       {"votre", 5},
       {"vos", 5},
   };
+  static const QStringList toiEtMoi = {"toi", "et", "moi"};
+  const QStringList liste = mots(texte);
   QSet<int> personnes;
-  for (const QString& m : mots(texte))
-    if (marques.contains(m)) personnes.insert(marques.value(m));
+  for (int i = 0; i < liste.size(); ++i) {
+    if (liste.mid(i, 3) == toiEtMoi) {
+      personnes.insert(4);
+      i += 2;
+    } else if (marques.contains(liste[i])) {
+      personnes.insert(marques.value(liste[i]));
+    }
+  }
   return personnes;
+}
+
+// What a past participle agrees with.
+enum class Accord { MasculinSingulier,
+                    FémininSingulier,
+                    MasculinPluriel,
+                    FémininPluriel };
+
+// An answer whose participle agrees with je, tu, nous or vous (être just
+// before it: a verb of movement, or a pronominal verb, in a compound tense):
+// the gender and number of its stored form; nothing for any other answer.
+std::optional<Accord> accordAvecLaPersonne(const QString& réponse) {
+  static const QStringList singulier = {"suis", "es", "serai", "seras", "étais", "fus", "serais", "sois"};
+  static const QStringList pluriel = {"sommes", "êtes", "serons", "serez", "étions", "étiez", "fûmes", "fûtes", "serions", "seriez", "soyons", "soyez"};
+  static const QRegularExpression séparateur(QStringLiteral("[ ']"));
+  const QStringList m = réponse.split(séparateur, Qt::SkipEmptyParts);
+  if (m.size() < 2) return std::nullopt;
+  const QString& auxiliaire = m[m.size() - 2];
+  const QString& participe = m.last();
+  if (singulier.contains(auxiliaire)) return participe.endsWith('e') ? Accord::FémininSingulier : Accord::MasculinSingulier;
+  if (pluriel.contains(auxiliaire)) return participe.endsWith("es") ? Accord::FémininPluriel : Accord::MasculinPluriel;
+  return std::nullopt;
+}
+
+// What tells the pupil whether je, tu, nous or vous is a boy, a girl, boys or
+// girls: a first name, an agreed adjective, a noun group.
+struct Indice {
+  const char* texte;
+  Accord accord;
+};
+const Indice kIndicesDAccord[] = {
+    {"Paul", Accord::MasculinSingulier},
+    {"Tom", Accord::MasculinSingulier},
+    {"seul", Accord::MasculinSingulier},
+    {"content", Accord::MasculinSingulier},
+    {"fier", Accord::MasculinSingulier},
+    {"fatigué", Accord::MasculinSingulier},
+    {"le premier", Accord::MasculinSingulier},
+    {"le dernier", Accord::MasculinSingulier},
+    {"Léa", Accord::FémininSingulier},
+    {"Julie", Accord::FémininSingulier},
+    {"seule", Accord::FémininSingulier},
+    {"contente", Accord::FémininSingulier},
+    {"fière", Accord::FémininSingulier},
+    {"fatiguée", Accord::FémininSingulier},
+    {"la première", Accord::FémininSingulier},
+    {"la dernière", Accord::FémininSingulier},
+    {"Papa et moi", Accord::MasculinPluriel},
+    {"mon frère et moi", Accord::MasculinPluriel},
+    {"les garçons", Accord::MasculinPluriel},
+    {"contents", Accord::MasculinPluriel},
+    {"les premiers", Accord::MasculinPluriel},
+    {"Julie et Léa", Accord::FémininPluriel},
+    {"Léa et Chloé", Accord::FémininPluriel},
+    {"les filles", Accord::FémininPluriel},
+    {"contentes", Accord::FémininPluriel},
+    {"les premières", Accord::FémininPluriel},
+};
+
+// The agreements that the cues of a sentence give, each word read once, the
+// longest cue first ("Julie et Léa" is no "Léa").
+QSet<Accord> accordsIndiqués(const QString& texte) {
+  QList<Indice> indices(std::begin(kIndicesDAccord), std::end(kIndicesDAccord));
+  std::stable_sort(indices.begin(), indices.end(), [](const Indice& a, const Indice& b) {
+    return mots(QString::fromUtf8(a.texte)).size() > mots(QString::fromUtf8(b.texte)).size();
+  });
+  QStringList liste = mots(texte);
+  QSet<Accord> accords;
+  for (const Indice& indice : indices) {
+    const QStringList suite = mots(QString::fromUtf8(indice.texte));
+    for (int i = 0; i + suite.size() <= liste.size(); ++i) {
+      if (liste.mid(i, suite.size()) != suite) continue;
+      accords.insert(indice.accord);
+      for (int j = i; j < i + suite.size(); ++j) liste[j].clear();
+    }
+  }
+  return accords;
 }
 
 }  // namespace
@@ -154,9 +248,13 @@ TEST_P(Catalogue, ChaqueItemSuitLesRègles) {
       EXPECT_EQ(personnesNommées(it.gauche + " " + it.droite), QSet<int>{personneImpératif(it.réponse)})
           << où << ": " << it.droite.toStdString();
       // notre, nos or "ensemble" fit a tu or a vous order as well: a nous
-      // order says "nous" in the text around the gap.
+      // order says "nous" in the text around the gap. And since an adult
+      // says "nous" of the group he sends ("Soyez polis, nous sommes
+      // invités"), it also says who nous is: "toi et moi".
       if (personneImpératif(it.réponse) == 4) {
-        EXPECT_TRUE(mots(it.gauche + " " + it.droite).contains("nous")) << où << ": " << it.droite.toStdString();
+        const QStringList autour = mots(it.gauche + " " + it.droite);
+        EXPECT_TRUE(autour.contains("nous")) << où << ": " << it.droite.toStdString();
+        EXPECT_TRUE(contientSuite(autour, {"toi", "et", "moi"})) << où << ": " << it.droite.toStdString();
       }
     } else {
       EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
@@ -191,6 +289,42 @@ TEST_P(Catalogue, MamanPapaPapiMamieCommeNomsPrennentLeurMajuscule) {
       }
     }
   }
+}
+
+// A participle that agrees with je, tu, nous or vous has one right form only
+// when the sentence says who that is: "Je suis sorti" alone would mark a
+// girl's "sortie" wrong. Each such item carries a cue of its stored form's
+// gender and number, and none of another.
+TEST(CatalogueAccords, UnParticipeAccordéAvecJeTuNousVousALIndiceDeSonGenreEtDeSonNombre) {
+  QSet<Accord> vus;
+  for (const auto& e : kExercices) {
+    const Fichier f = lire(e.niveau);
+    ASSERT_EQ(f.items.size(), 15) << e.niveau;
+    for (int k = 0; k < 15; ++k) {
+      const Item& it = f.items[k];
+      const auto accord = accordAvecLaPersonne(it.réponse);
+      if (!accord) continue;
+      vus.insert(*accord);
+      EXPECT_EQ(accordsIndiqués(it.gauche + " " + it.droite), QSet<Accord>{*accord})
+          << e.niveau << " item " << k + 1 << ": " << (it.gauche + " " + it.réponse + " " + it.droite).toStdString();
+    }
+  }
+  // The catalogue has such answers of all four kinds.
+  EXPECT_EQ(vus.size(), 4);
+}
+
+TEST(CatalogueAccords, LesIndicesSeLisentCommeUnÉlèveLesLit) {
+  EXPECT_EQ(accordAvecLaPersonne("suis sorti"), Accord::MasculinSingulier);
+  EXPECT_EQ(accordAvecLaPersonne("t'es levée"), Accord::FémininSingulier);
+  EXPECT_EQ(accordAvecLaPersonne("serons revenus"), Accord::MasculinPluriel);
+  EXPECT_EQ(accordAvecLaPersonne("vous étiez assises"), Accord::FémininPluriel);
+  EXPECT_EQ(accordAvecLaPersonne("est sortie"), std::nullopt);
+  EXPECT_EQ(accordAvecLaPersonne("suis"), std::nullopt);
+  EXPECT_EQ(accordAvecLaPersonne("avons pris"), std::nullopt);
+  EXPECT_EQ(accordsIndiqués("Julie et Léa, vous êtes arrivées les premières."), QSet<Accord>{Accord::FémininPluriel});
+  EXPECT_EQ(accordsIndiqués("Léa, tu es arrivé le premier."), (QSet<Accord>{Accord::FémininSingulier, Accord::MasculinSingulier}));
+  EXPECT_EQ(accordsIndiqués("Je suis rentrée toute seule."), QSet<Accord>{Accord::FémininSingulier});
+  EXPECT_EQ(accordsIndiqués("Je suis sorti promener le chien avec Papa."), QSet<Accord>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Exercices, Catalogue, ::testing::Range(0, 67), [](const auto& info) {
