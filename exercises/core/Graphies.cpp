@@ -70,15 +70,26 @@ QString graphieEler(const QString& verbe, const QString& mot) {
   return radical + QStringLiteral("è") + consonne + mot.mid(radical.size() + 3);
 }
 
-// The -aître and -oître verbs: i for the î before t (connaît / connait), but
-// croîs and croît, which would read as forms of croire.
-QString graphieAître(const QString& verbe, const QString& mot) {
-  if (!verbe.endsWith(QStringLiteral("aître")) && !verbe.endsWith(QStringLiteral("oître"))) return {};
-  const QString radical = verbe.chopped(4);
-  if (!mot.startsWith(radical + QStringLiteral("ît"))) return {};
-  const QString autre = radical + QLatin1Char('i') + mot.mid(radical.size() + 1);
-  if (verbe == QStringLiteral("croître") && (autre == QStringLiteral("crois") || autre == QStringLiteral("croit"))) return {};
-  return autre;
+// The 1990 spelling of î and û: i and u for the circumflex of the verb's own
+// stem, the î or û that the infinitive has in the same place (muriront,
+// connait, goutes), and for the î of plaît and gît. A circumflex the
+// infinitive has not is an ending's (finîmes, connûmes, eûtes) or another
+// word's (dû) and stays; so do those of jeûner, and those of croître and
+// recroître, except before the tr of the future and the conditional (croitra),
+// since crois, croit, crus or cru would read as forms of croire.
+QString graphieCirconflexe(const QString& verbe, const QString& mot) {
+  if (verbe == QStringLiteral("jeûner")) return {};
+  if ((verbe.endsWith(QStringLiteral("plaire")) && mot == verbe.chopped(3) + QStringLiteral("ît")) ||
+      (verbe == QStringLiteral("gésir") && mot == QStringLiteral("gît")))
+    return mot.chopped(2) + QStringLiteral("it");
+  const bool croître = verbe == QStringLiteral("croître") || verbe == QStringLiteral("recroître");
+  QString autre = mot;
+  for (qsizetype i = 0; i < mot.size() && i < verbe.size() && mot.at(i) == verbe.at(i); ++i) {
+    if (croître && mot.mid(i + 1, 2) != QStringLiteral("tr")) continue;
+    if (mot.at(i) == u'î') autre[i] = QLatin1Char('i');
+    if (mot.at(i) == u'û') autre[i] = QLatin1Char('u');
+  }
+  return autre == mot ? QString() : autre;
 }
 
 // The verbs like céder, whose last stem vowel is é: è in the future and the
@@ -98,7 +109,7 @@ QStringList autresGraphies(const QString& verbe, const QString& mot) {
   const bool capitale = mot.at(0).isUpper();
   const QString bas = mot.toLower();
   QStringList autres;
-  for (auto règle : {graphieAyer, graphieAsseoir, graphieEler, graphieAître, graphieCéder}) {
+  for (auto règle : {graphieAyer, graphieAsseoir, graphieEler, graphieCirconflexe, graphieCéder}) {
     QString autre = règle(verbe, bas);
     if (autre.isEmpty()) continue;
     if (capitale) autre[0] = autre.at(0).toUpper();

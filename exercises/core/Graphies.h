@@ -7,10 +7,12 @@
 //   asseyait / assoyait, assiérai / assoirai);
 // - the spellings of the 1990 rectifications: è for the doubled consonant of
 //   the -eler and -eter verbs but appeler, jeter and their compounds
-//   (épelle / épèle); i for î in the -aître and -oître verbs (connaît /
-//   connait), except the forms of croître that would read as forms of croire
-//   (croîs, croît); è for é in the future and the conditional of the verbs
-//   like céder (accéderiez / accèderiez).
+//   (épelle / épèle); i and u for the î and û of the verb's stem (connaît /
+//   connait, mûriront / muriront) and of plaît and gît, but not in the
+//   endings of the passé simple (finîmes, eûtes), in dû, in jeûner, nor in
+//   the forms of croître that would read as forms of croire (croîs, croît,
+//   crû); è for é in the future and the conditional of the verbs like céder
+//   (accéderiez / accèderiez).
 #include <QString>
 #include <QStringList>
 

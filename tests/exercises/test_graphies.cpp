@@ -54,11 +54,29 @@ INSTANTIATE_TEST_SUITE_P(
         CasGraphies{"rappelle", "rappeler", G("rappelle")}, CasGraphies{"jettes", "jeter", G("jettes")},
         CasGraphies{"projetteront", "projeter", G("projetteront")}, CasGraphies{"pèle", "peler", G("pèle")},
         CasGraphies{"halèterions", "haleter", G("halèterions")},
-        // -aître, -oître: i for î, but croîs and croît.
+        // î and û: i and u in the verb's stem, and in plaît and gît.
         CasGraphies{"connaîtras", "connaître", G("connaîtras", "connaitras")},
         CasGraphies{"naît", "naître", G("naît", "nait")}, CasGraphies{"accroît", "accroître", G("accroît", "accroit")},
-        CasGraphies{"croît", "croître", G("croît")}, CasGraphies{"croîs", "croître", G("croîs")},
-        CasGraphies{"croîtra", "croître", G("croîtra", "croitra")}, CasGraphies{"connûmes", "connaître", G("connûmes")},
+        CasGraphies{"mûriront", "mûrir", G("mûriront", "muriront")},
+        CasGraphies{"avaient mûri", "mûrir", G("avaient mûri", "avaient muri")},
+        CasGraphies{"mûrîmes", "mûrir", G("mûrîmes", "murîmes")}, CasGraphies{"goûtes", "goûter", G("goûtes", "goutes")},
+        CasGraphies{"t'entraînes", "s'entraîner", G("t'entraînes", "t'entraines")},
+        CasGraphies{"Traîne-le", "traîner", G("Traîne-le", "Traine-le")}, CasGraphies{"plaît", "plaire", G("plaît", "plait")},
+        CasGraphies{"déplaît", "déplaire", G("déplaît", "déplait")}, CasGraphies{"gît", "gésir", G("gît", "git")},
+        // The endings of the passé simple and of the subjonctif imparfait keep
+        // theirs, as do dû, jeûner and the croître forms that read as croire.
+        CasGraphies{"connûmes", "connaître", G("connûmes")}, CasGraphies{"finîmes", "finir", G("finîmes")},
+        CasGraphies{"eûmes", "avoir", G("eûmes")}, CasGraphies{"fûtes", "être", G("fûtes")},
+        CasGraphies{"eûtes reçu", "recevoir", G("eûtes reçu")}, CasGraphies{"revînmes", "revenir", G("revînmes")},
+        CasGraphies{"crûmes", "croire", G("crûmes")}, CasGraphies{"plûmes", "plaire", G("plûmes")},
+        CasGraphies{"fût", "être", G("fût")}, CasGraphies{"finît", "finir", G("finît")},
+        CasGraphies{"a dû", "devoir", G("a dû")}, CasGraphies{"jeûne", "jeûner", G("jeûne")},
+        CasGraphies{"jeûnerons", "jeûner", G("jeûnerons")}, CasGraphies{"croît", "croître", G("croît")},
+        CasGraphies{"croîs", "croître", G("croîs")}, CasGraphies{"crûmes", "croître", G("crûmes")},
+        CasGraphies{"crût", "croître", G("crût")}, CasGraphies{"a crû", "croître", G("a crû")},
+        CasGraphies{"recroît", "recroître", G("recroît")},
+        CasGraphies{"croîtra", "croître", G("croîtra", "croitra")},
+        CasGraphies{"recroîtrait", "recroître", G("recroîtrait", "recroitrait")},
         // Verbs like céder: è in the future and the conditional only.
         CasGraphies{"accéderiez", "accéder", G("accéderiez", "accèderiez")},
         CasGraphies{"se protégerait", "se protéger", G("se protégerait", "se protègerait")},
@@ -126,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasItem{"2.4", 8, "épellera", "épèlera", true}, CasItem{"2.4", 13, "décachettera", "décachètera", true},
         CasItem{"1.10", 10, "disparaît", "disparait", true}, CasItem{"2.10", 2, "connaîtras", "connaitras", true},
         CasItem{"2.10", 4, "paraîtra", "paraitra", true}, CasItem{"2.10", 11, "accroîtra", "accroitra", true},
-        CasItem{"9.3", 14, "accéderiez", "accèderiez", true},
+        CasItem{"2.10", 5, "disparaîtront", "disparaitront", true},
+        CasItem{"2.10", 8, "reconnaîtrai", "reconnaitrai", true},
+        CasItem{"2.10", 10, "apparaîtront", "apparaitront", true}, CasItem{"2.3", 2, "mûriront", "muriront", true},
+        CasItem{"3.3", 2, "mûrissaient", "murissaient", true}, CasItem{"5.3", 6, "ont mûri", "ont muri", true},
+        CasItem{"7.1", 13, "avaient mûri", "avaient muri", true}, CasItem{"9.3", 14, "accéderiez", "accèderiez", true},
         // The typographic apostrophe, blanks at either end, a capital outside
         // the imperative page.
         CasItem{"10.1", 15, "s'habillent", "s\u2019habillent", true}, CasItem{"1.7", 6, "vont", "vont ", true},
@@ -140,7 +162,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasItem{"3.8", 3, "asseyait", "assoyaient", false}, CasItem{"11.5", 15, "Asseyez-vous", "assoyez-vous", false},
         CasItem{"11.5", 15, "Asseyez-vous", "asseyez-vous", false}, CasItem{"11.5", 15, "Asseyez-vous", "Assois-toi", false},
         CasItem{"2.10", 2, "connaîtras", "connaitra", false}, CasItem{"9.3", 14, "accéderiez", "accèdriez", false}, CasItem{"10.1", 15, "s'habillent", "s\u2019 habillent", false},
-        CasItem{"2.4", 12, "appelleras", "appèleras", false}),
+        CasItem{"2.4", 12, "appelleras", "appèleras", false},
+        // The circumflex of a passé simple ending, every one of the catalogue.
+        CasItem{"4.2", 4, "eûmes", "eumes", false}, CasItem{"4.2", 8, "fûmes", "fumes", false},
+        CasItem{"4.2", 10, "fûtes", "futes", false}, CasItem{"4.2", 11, "eûtes", "eutes", false},
+        CasItem{"4.3", 1, "finîmes", "finimes", false}, CasItem{"4.3", 8, "choisîtes", "choisites", false},
+        CasItem{"4.3", 12, "revînmes", "revinmes", false}, CasItem{"4.3", 13, "ouvrîtes", "ouvrites", false},
+        CasItem{"4.5", 4, "crûmes", "crumes", false}, CasItem{"4.5", 6, "dîtes", "dites", false},
+        CasItem{"4.5", 10, "fîmes", "fimes", false}, CasItem{"4.5", 15, "voulûtes", "voulutes", false},
+        CasItem{"4.6", 4, "connûmes", "connumes", false}, CasItem{"4.6", 7, "perdîtes", "perdites", false},
+        CasItem{"4.6", 11, "mîmes", "mimes", false}, CasItem{"4.6", 15, "comprîtes", "comprites", false},
+        CasItem{"8.1", 6, "eûmes compris", "eumes compris", false},
+        CasItem{"8.1", 7, "eûtes reçu", "eutes reçu", false}, CasItem{"8.1", 14, "eûtes passé", "eutes passé", false},
+        // A stem without its circumflex and a wrong ending is still wrong.
+        CasItem{"2.3", 2, "mûriront", "murirons", false}, CasItem{"5.3", 6, "ont mûri", "ont muris", false}),
     [](const auto& info) { return "cas" + std::to_string(info.index); });
 
 }  // namespace
