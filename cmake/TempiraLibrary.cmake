@@ -1,7 +1,6 @@
 # tempira_library(name DIRS dir... INCLUDES dir... LIBS lib...)
 # A static library of every .cpp and .h in the given folders, so that adding a
-# file needs no edit here. A folder that has no source yet still gives a
-# library, so that the targets that link it build.
+# file needs no edit here.
 function(tempira_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;INCLUDES;LIBS" ${ARGN})
   set(sources)
@@ -10,11 +9,6 @@ function(tempira_library name)
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  if(NOT sources)
-    set(empty ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    file(WRITE ${empty} "// no source yet\n")
-    set(sources ${empty})
-  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})

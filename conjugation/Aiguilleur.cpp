@@ -16,7 +16,6 @@ bool tient(const TestAiguillage& t, const QString& mot) {
 }  // namespace
 
 const std::vector<TestAiguillage>& testsAiguillage() {
-  // A model not built yet is null: its test holds, and nothing runs.
   static const std::vector<TestAiguillage> tests = {
       {{"avoir"}, {}, "ConjuguerAvoir", &ConjuguerAvoir},
       {{"être"}, {}, "ConjuguerÊtre", &ConjuguerÊtre},
@@ -69,5 +68,5 @@ void AiguillerTroisièmeGroupe(ÉtatConjugaison& état) {
   const int i = testQuiTient(état.Infinitif);
   if (i < 0) return;
   const TestAiguillage& t = testsAiguillage()[i];
-  if (t.modèle && serviPar(t, état.Infinitif)) t.modèle(état);
+  if (serviPar(t, état.Infinitif)) t.modèle(état);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The third-group router: its tests in their fixed order, the first that
-// holds runs its model. A test whose model is not built yet has no entry:
-// it still stops the search, and nothing is written, as for an infinitive
-// that no test serves.
+// holds runs its model, unless the word is shorter than the model's cuts
+// allow; then nothing is written, as for an infinitive that no test serves.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -13,7 +12,7 @@ struct TestAiguillage {
   QStringList est;       // the whole of Infinitif equals one of these
   QStringList finitPar;  // or its last characters equal one of these
   const char* entrée;    // the model entry's name
-  Modèle modèle;         // nullptr until that model is built
+  Modèle modèle;         // the model it runs
   int longueurMin = 0;   // shorter words match the test but run no model
 };
 
