@@ -12,6 +12,7 @@
 #include "FichierTexte.h"
 #include "Legende.h"
 #include "NomsFenetres.h"
+#include "NomsMenus.h"
 #include "RechercheVerbe.h"
 #include "RemiseInfinitif.h"
 
@@ -50,10 +51,10 @@ FenêtreDébut::FenêtreDébut(Programme& programme) : QMainWindow(nullptr), pro
   // lowest buttons are never cut off.
   resize(apparence::pixels(11850), apparence::pixels(8220) + menuBar()->sizeHint().height());
 
-  menusÉtat_ = {menu(QStringLiteral("mnuLectRésultElève")), menu(QStringLiteral("mnuImpRésultElèveChoisi")),
-                menu(QStringLiteral("mnuLectRésultElèves")), menu(QStringLiteral("mnuImpRésultatsElèves")),
-                menu(QStringLiteral("mnuSupRésultElevChoisi")), menu(QStringLiteral("mnuSuppRésultatsElèves")),
-                menu(QStringLiteral("mnuEleveDefaut")), menu(QStringLiteral("mnuEnleverEleveDefaut"))};
+  menusÉtat_ = {menu(nomsMenus::kLectRésultElève), menu(nomsMenus::kImpRésultElèveChoisi),
+                menu(nomsMenus::kLectRésultElèves), menu(nomsMenus::kImpRésultatsElèves),
+                menu(nomsMenus::kSupRésultElevChoisi), menu(nomsMenus::kSuppRésultatsElèves),
+                menu(nomsMenus::kEleveDefaut), menu(nomsMenus::kEnleverEleveDefaut)};
   suivi_ = programme_.état.suivre([this] { montrerÉtat(); });
 
   // The temporary files that a writer stopped half way (a crash, a machine
@@ -110,24 +111,24 @@ void FenêtreDébut::créerMenus() {
            [this] { choisirClasse(); });
   commande(action(élèves, QStringLiteral("mnuEntChoixElève"), QStringLiteral("Entrée et choix des &noms d'élèves")),
            [this] { choisirElève(); });
-  rapport(action(élèves, QStringLiteral("mnuLectRésultElève"), QStringLiteral("&Lecture des résultats de l'élève choisi")));
+  rapport(action(élèves, nomsMenus::kLectRésultElève, QStringLiteral("&Lecture des résultats de l'élève choisi")));
   élèves->addSeparator()->setObjectName(QStringLiteral("mnuSép"));
-  rapport(action(élèves, QStringLiteral("mnuImpRésultElèveChoisi"),
+  rapport(action(élèves, nomsMenus::kImpRésultElèveChoisi,
                  QStringLiteral("&Impression des résultats de l'élève choisi")));
-  rapport(action(élèves, QStringLiteral("mnuLectRésultElèves"),
+  rapport(action(élèves, nomsMenus::kLectRésultElèves,
                  QStringLiteral("Lecture des &résultats de tous les élèves pour le niveau choisi")));
-  rapport(action(élèves, QStringLiteral("mnuImpRésultatsElèves"),
+  rapport(action(élèves, nomsMenus::kImpRésultatsElèves,
                  QStringLiteral("Im&pression des résultats de tous les élèves pour le niveau choisi")));
-  rapport(action(élèves, QStringLiteral("mnuSupRésultElevChoisi"),
+  rapport(action(élèves, nomsMenus::kSupRésultElevChoisi,
                  QStringLiteral("&Suppression des résultats de l'élève choisi")));
-  rapport(action(élèves, QStringLiteral("mnuSuppRésultatsElèves"),
+  rapport(action(élèves, nomsMenus::kSuppRésultatsElèves,
                  QStringLiteral("Suppression des résultats de &tous les élèves de la classe choisie")));
 
   QMenu* options = barre->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("mnuOptions"));
-  commande(action(options, QStringLiteral("mnuEleveDefaut"), QStringLiteral("Mettre l'élève choisi comme élève par défaut")),
+  commande(action(options, nomsMenus::kEleveDefaut, QStringLiteral("Mettre l'élève choisi comme élève par défaut")),
            [this] { mettreElèveDéfaut(); });
-  commande(action(options, QStringLiteral("mnuEnleverEleveDefaut"), QStringLiteral("Enlever l'élève par défaut")),
+  commande(action(options, nomsMenus::kEnleverEleveDefaut, QStringLiteral("Enlever l'élève par défaut")),
            [this] { enleverElèveDéfaut(); });
 
   QMenu* mdp = barre->addMenu(QStringLiteral("&MDP"));

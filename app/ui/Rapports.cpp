@@ -1,6 +1,7 @@
 #include "Rapports.h"
 
 #include "NomsFenetres.h"
+#include "NomsMenus.h"
 #include "Programme.h"
 #include "RapportCommandes.h"
 #include "RapportVisionneuses.h"
@@ -12,16 +13,16 @@ void enregistrerRapports(Programme& programme) {
                         [](Programme& p) -> QWidget* { return new frmLectRésultElèves(p); });
 
   Programme* p = &programme;
-  programme.enregistrerCommande(QStringLiteral("mnuLectRésultElève"),
+  programme.enregistrerCommande(nomsMenus::kLectRésultElève,
                                 [p] { p->montrer(nomsFenêtres::kLecRésElCh); });
-  programme.enregistrerCommande(QStringLiteral("mnuLectRésultElèves"),
+  programme.enregistrerCommande(nomsMenus::kLectRésultElèves,
                                 [p] { p->montrer(nomsFenêtres::kLectRésultElèves); });
-  programme.enregistrerCommande(QStringLiteral("mnuImpRésultElèveChoisi"),
+  programme.enregistrerCommande(nomsMenus::kImpRésultElèveChoisi,
                                 [p] { rapports::imprimerRésultatsElèveChoisi(*p); });
-  programme.enregistrerCommande(QStringLiteral("mnuImpRésultatsElèves"),
+  programme.enregistrerCommande(nomsMenus::kImpRésultatsElèves,
                                 [p] { rapports::imprimerRésultatsElèves(*p); });
-  programme.enregistrerCommande(QStringLiteral("mnuSupRésultElevChoisi"),
+  programme.enregistrerCommande(nomsMenus::kSupRésultElevChoisi,
                                 [p] { rapports::supprimerRésultatsElèveChoisi(*p); });
-  programme.enregistrerCommande(QStringLiteral("mnuSuppRésultatsElèves"),
+  programme.enregistrerCommande(nomsMenus::kSuppRésultatsElèves,
                                 [p] { rapports::supprimerRésultatsElèves(*p); });
 }

@@ -2,7 +2,6 @@
 class Programme;
 // Registers the teacher's reports: the two results viewers, the two print
 // commands and the two delete commands, as the commands named after their
-// menus ("mnuLectRésultElève", "mnuLectRésultElèves", "mnuImpRésultElèveChoisi",
-// "mnuImpRésultatsElèves", "mnuSupRésultElevChoisi", "mnuSuppRésultatsElèves"),
-// and the viewer windows "frmLecRésElCh" and "frmLectRésultElèves".
+// menus (NomsMenus.h), and the viewer windows "frmLecRésElCh" and
+// "frmLectRésultElèves".
 void enregistrerRapports(Programme& programme);

@@ -23,6 +23,7 @@
 #include "GardeNom.h"
 #include "ImprimanteQt.h"
 #include "NomsFenetres.h"
+#include "NomsMenus.h"
 #include "Programme.h"
 #include "Rapports.h"
 #include "RapportVisionneuses.h"
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
     programme.état.définirClasse(kClasse);
 
     // The viewer: from the click on "Afficher" until the list is laid out.
-    programme.exécuter(QStringLiteral("mnuLectRésultElèves"));
+    programme.exécuter(nomsMenus::kLectRésultElèves);
     auto* v = programme.fenêtre<frmLectRésultElèves>(nomsFenêtres::kLectRésultElèves);
     QApplication::processEvents();
     v->txtNiveau->setText(kNiveau);
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
 
     // The level printout to PDF.
     chrono.restart();
-    programme.exécuter(QStringLiteral("mnuImpRésultatsElèves"));
+    programme.exécuter(nomsMenus::kImpRésultatsElèves);
     const qint64 nsImpression = chrono.nsecsElapsed();
 
     sortie << "classe de " << élèves << " élèves, " << lignes << " lignes du niveau " << kNiveau << " chacun\n";
