@@ -230,6 +230,9 @@ TEST(MotDePasse, LeFichierLivréNeGardeQueLEmpreinte) {
   const auto m = forme.match(lignes->first());
   ASSERT_TRUE(m.hasMatch()) << lignes->first().toStdString();
   EXPECT_GE(m.captured(1).toInt(), 100000);
+  // The password the README gives the teacher for the first day.
+  EXPECT_EQ(motdepasse::vérifier("TX48KMWD", livré), motdepasse::Vérification::Bon);
+  EXPECT_EQ(motdepasse::vérifier("tx48kmwd", livré), motdepasse::Vérification::Faux);
 }
 
 // Gives the tool a new password twice and waits for it.
