@@ -78,15 +78,12 @@ Réécriture réécrireSans(const QString& fichierListe, const QString& nom, con
   // another program changed in it meanwhile stays.
   Réécriture r = Réécriture::Absente;
   const auto issue = fichier::changerLignes(fichierListe, [&](const std::optional<QStringList>& lignes) {
-    using Action = fichier::Changement::Action;
     if (!lignes) return fichier::Changement{};
     r = Réécriture::Abandonnée;
     if (avant && !avant()) return fichier::Changement{};
-    QStringList gardées;
-    for (const QString& ligne : registres::nomsDe(*lignes))
-      if (ligne != nom) gardées.append(ligne);
-    r = gardées.isEmpty() ? Réécriture::Supprimée : Réécriture::Réécrite;
-    return fichier::Changement{gardées.isEmpty() ? Action::Supprimer : Action::Ecrire, gardées};
+    const fichier::Changement sans = registres::sansLeNom(*lignes, nom);
+    r = sans.action == fichier::Changement::Action::Supprimer ? Réécriture::Supprimée : Réécriture::Réécrite;
+    return sans;
   });
   if (issue == fichier::Issue::Illisible) return Réécriture::EchecLecture;
   if (issue == fichier::Issue::NonEcrite) return Réécriture::EchecEcriture;

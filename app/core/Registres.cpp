@@ -106,8 +106,8 @@ bool enregistrerAjoutsElèves(const QString& classe, const QStringList& lus, con
   if (ajoutsDe(lus, affichés).isEmpty()) return true;
   const QString liste = garde::fichierElèves(classe);
   if (liste.isEmpty()) return false;
-  // Twice at most: the class put back, then the pupils added while it is
-  // listed; another program may remove it again in between.
+  // The class put back, then the pupils added while it is listed; another
+  // program may remove it again in between, hence a few turns.
   for (int essai = 0; essai < 3; ++essai) {
     bool listée = false;
     bool enregistré = false;
@@ -131,16 +131,18 @@ bool enregistrerAjoutsElèves(const QString& classe, const QStringList& lus, con
 fichier::Issue retirerClasseSansListe(const QString& classe) {
   const QString liste = garde::fichierElèves(classe);
   return fichier::changerLignes(nomsFichiers::kClasses, [&](const std::optional<QStringList>& lignes) {
-    using Action = fichier::Changement::Action;
     // Every writer that makes a pupil list holds the class list's lock.
     if (!lignes || (!liste.isEmpty() && fichier::existe(liste))) return fichier::Changement{};
-    const QStringList classes = nomsDe(*lignes);
-    QStringList gardées;
-    for (const QString& ligne : classes)
-      if (ligne != classe) gardées.append(ligne);
-    if (gardées.size() == classes.size()) return fichier::Changement{};
-    return fichier::Changement{gardées.isEmpty() ? Action::Supprimer : Action::Ecrire, gardées};
+    return sansLeNom(*lignes, classe);
   });
+}
+
+fichier::Changement sansLeNom(const QStringList& lignes, const QString& nom) {
+  QStringList gardées;
+  for (const QString& ligne : nomsDe(lignes))
+    if (ligne != nom) gardées.append(ligne);
+  using Action = fichier::Changement::Action;
+  return {gardées.isEmpty() ? Action::Supprimer : Action::Ecrire, gardées};
 }
 
 QStringList lireClasses() { return lireListe(nomsFichiers::kClasses); }

@@ -48,6 +48,10 @@ bool enregistrerAjoutsElèves(const QString& classe, const QStringList& lus, con
 // class list (which is deleted when it becomes empty), unless another
 // program has made it a list again meanwhile.
 fichier::Issue retirerClasseSansListe(const QString& classe);
+// The change that takes every line equal to the name off a list's lines (the
+// empty lines that end the file are no names), and deletes a list left
+// without a name.
+fichier::Changement sansLeNom(const QStringList& lignes, const QString& nom);
 
 QStringList lireClasses();
 bool écrireClasses(const QStringList& classes);

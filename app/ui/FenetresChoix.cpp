@@ -162,7 +162,7 @@ QString FenêtreChoixClasse::fichierListe() const { return nomsFichiers::kClasse
 garde::Sorte FenêtreChoixClasse::sorte() const { return garde::Sorte::Classe; }
 
 bool FenêtreChoixClasse::enregistrer(const QStringList& lus, const QStringList& affichés) {
-  return registres::enregistrerAjouts(nomsFichiers::kClasses, lus, affichés);
+  return registres::enregistrerAjouts(fichierListe(), lus, affichés);
 }
 
 void FenêtreChoixClasse::choisi(const QString& nom) {
