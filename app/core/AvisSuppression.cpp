@@ -42,8 +42,12 @@ QString confirmationSuppressionElève(const QString& classe, const QString& él�
 }
 
 QString confirmationSuppressionClasse(const QString& classe) {
-  // Without a pupil list the command deletes nothing.
-  if (!listeExiste(classe)) return kDébut + QStringLiteral("tous les élèves de cette classe ?");
+  // Without a pupil list the class has no pupil: only its line goes.
+  if (!listeExiste(classe)) {
+    if (!registres::lireClasses().contains(classe)) return kDébut + QStringLiteral("tous les élèves de cette classe ?");
+    return QStringLiteral("La classe ") + classe +
+           QStringLiteral(" n'a pas d'élève : voulez-vous réellement la retirer de la liste des classes ?");
+  }
   QString texte = kDébut + QStringLiteral("tous les élèves de la classe ") + classe;
   if (registres::lireClasses().contains(classe))
     texte += QStringLiteral(", effacer la liste de ses élèves et retirer ") + classe +

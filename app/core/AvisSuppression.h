@@ -12,7 +12,7 @@ namespace rapports {
 QString confirmationSuppressionElève(const QString& classe, const QString& élève);
 
 // The class command: every pupil's results, the pupil list and the class's
-// line in the class list.
+// line in the class list; for a class without a pupil list, its line.
 QString confirmationSuppressionClasse(const QString& classe);
 
 }  // namespace rapports

@@ -20,21 +20,21 @@ std::optional<ElèveDéfaut> lire() {
   return d;
 }
 
-bool enlever() { return fichier::supprimer(nomsFichiers::kDéfaut); }
+bool enlever(const fichier::Echéance& échéance) { return fichier::supprimer(nomsFichiers::kDéfaut, échéance); }
 
 bool listé(const ElèveDéfaut& d) {
   if (!registres::lireClasses().contains(d.classe)) return false;
   return d.élève.isEmpty() || registres::lireElèves(d.classe).contains(d.élève);
 }
 
-bool enleverSiElève(const QString& classe, const QString& élève) {
+bool enleverSiElève(const QString& classe, const QString& élève, const fichier::Echéance& échéance) {
   const auto d = lire();
-  return !d || *d != ElèveDéfaut{classe, élève} || enlever();
+  return !d || *d != ElèveDéfaut{classe, élève} || enlever(échéance);
 }
 
-bool enleverSiClasse(const QString& classe) {
+bool enleverSiClasse(const QString& classe, const fichier::Echéance& échéance) {
   const auto d = lire();
-  return !d || d->classe != classe || enlever();
+  return !d || d->classe != classe || enlever(échéance);
 }
 
 }  // namespace défaut

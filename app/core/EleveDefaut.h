@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "FichierTexte.h"
+
 namespace défaut {
 
 struct ElèveDéfaut {
@@ -20,7 +22,7 @@ bool écrire(const ElèveDéfaut& défaut);
 // become a file name is not restored, since it would become one.
 std::optional<ElèveDéfaut> lire();
 // Removes the default (nothing to do when none is set).
-bool enlever();
+bool enlever(const fichier::Echéance& échéance = fichier::Echéance());
 
 inline const QString kEchecEnlever = QStringLiteral("L'élève par défaut n'a pas pu être enlevé !");
 
@@ -31,7 +33,10 @@ bool listé(const ElèveDéfaut& défaut);
 // After a deletion: removes the default when it names that pupil of that
 // class, or any pupil of that class. False only when it had to go and could
 // not be removed.
-bool enleverSiElève(const QString& classe, const QString& élève);
-bool enleverSiClasse(const QString& classe);
+// They wait for another program's lock no later than the deadline of the
+// deletion.
+bool enleverSiElève(const QString& classe, const QString& élève,
+                    const fichier::Echéance& échéance = fichier::Echéance());
+bool enleverSiClasse(const QString& classe, const fichier::Echéance& échéance = fichier::Echéance());
 
 }  // namespace défaut

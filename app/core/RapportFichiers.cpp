@@ -21,12 +21,11 @@ QString échecRéécriture(const QString& nom) {
 QString échecLecture(const QString& nom) {
   return QStringLiteral("Le fichier ") + nom + QStringLiteral(" n'a pas pu être lu !");
 }
-
-// The message of a failed rewrite, empty when it went through.
-QString échec(Réécriture r, const QString& nom) {
-  if (r == Réécriture::EchecLecture) return échecLecture(nom);
-  if (r == Réécriture::EchecEcriture) return échecRéécriture(nom);
-  return QString();
+// A list that could not be held: the command stopped before deleting anything.
+QString rienEffacé(fichier::Tenu::Etat état, const QString& nom) {
+  return QStringLiteral("Le fichier ") + nom +
+         (état == fichier::Tenu::Etat::Illisible ? QStringLiteral(" n'a pas pu être lu") : QStringLiteral(" n'a pas pu être modifié")) +
+         QStringLiteral(" : rien n'a été effacé !");
 }
 QString échec(fichier::Issue issue, const QString& nom) {
   if (issue == fichier::Issue::Illisible) return échecLecture(nom);
@@ -40,12 +39,19 @@ std::optional<QStringList> lireSiPrésent(const QString& nom) {
 }
 
 // Deletes the results file of a pupil when it exists; false on failure.
-bool supprimerRésultats(const QString& élève, QString& erreur) {
+bool supprimerRésultats(const QString& élève, QString& erreur, const fichier::Echéance& échéance) {
   const QString nom = garde::fichierRésultats(élève);
   if (nom.isEmpty() || !fichier::existe(nom)) return true;
-  if (fichier::supprimer(nom)) return true;
+  if (fichier::supprimer(nom, échéance)) return true;
   erreur = échecSuppression(nom);
   return false;
+}
+
+// A class without a pupil list leaves the class list.
+BilanSuppression retirerClasseSansElève(const QString& classe, const fichier::Echéance& échéance) {
+  BilanSuppression bilan;
+  bilan.erreur = échec(registres::retirerClasseSansListe(classe, échéance, &bilan.classeRetirée), kClasses);
+  return bilan;
 }
 
 }  // namespace
@@ -72,70 +78,66 @@ QStringList rangéesNiveau(const QString& classe, const QString& niveau) {
   return rangées;
 }
 
-Réécriture réécrireSans(const QString& fichierListe, const QString& nom, const std::function<bool()>& avant) {
-  if (fichierListe.isEmpty() || !fichier::existe(fichierListe)) return Réécriture::Absente;
-  // Applied to the list as the file holds it now, under its lock: what
-  // another program changed in it meanwhile stays.
-  Réécriture r = Réécriture::Absente;
-  const auto issue = fichier::changerLignes(fichierListe, [&](const std::optional<QStringList>& lignes) {
-    if (!lignes) return fichier::Changement{};
-    r = Réécriture::Abandonnée;
-    if (avant && !avant()) return fichier::Changement{};
-    const fichier::Changement sans = registres::sansLeNom(*lignes, nom);
-    r = sans.action == fichier::Changement::Action::Supprimer ? Réécriture::Supprimée : Réécriture::Réécrite;
-    return sans;
-  });
-  if (issue == fichier::Issue::Illisible) return Réécriture::EchecLecture;
-  if (issue == fichier::Issue::NonEcrite) return Réécriture::EchecEcriture;
-  return r;
-}
-
-BilanSuppression supprimerRésultatsElève(const QString& classe, const QString& élève) {
+BilanSuppression supprimerRésultatsElève(const QString& classe, const QString& élève,
+                                         const fichier::Echéance& échéance) {
   BilanSuppression bilan;
   const QString liste = garde::fichierElèves(classe);
-  // The results go while the list is locked, so that a program recording a
-  // result for the pupil meanwhile (which checks the list under its lock)
-  // either sees the pupil listed and is done before, or does not see it.
-  bool résultatsVus = false;
-  const Réécriture r = réécrireSans(liste, élève, [&] {
-    résultatsVus = true;
-    return supprimerRésultats(élève, bilan.erreur);
-  });
-  if (r == Réécriture::Abandonnée) return bilan;
-  // Without a list that could be locked, the results go all the same, first.
-  if (!résultatsVus && !supprimerRésultats(élève, bilan.erreur)) return bilan;
-  bilan.erreur = échec(r, liste);
-  if (r != Réécriture::Supprimée) return bilan;
-  bilan.listeSupprimée = true;
-  bilan.erreur = échec(registres::retirerClasseSansListe(classe), kClasses);
+  // The results go while the list is held, so that a program recording a
+  // result for the pupil meanwhile (which reads the list under its lock)
+  // either is done before or finds the pupil gone.
+  const bool sansListe = liste.isEmpty() || !fichier::existe(liste);
+  fichier::Tenu tenu(sansListe ? QString() : liste, échéance);
+  switch (tenu.état()) {
+    case fichier::Tenu::Etat::Tenu:
+      break;
+    case fichier::Tenu::Etat::Absent:
+      // No list to take the pupil off: the results alone go.
+      supprimerRésultats(élève, bilan.erreur, échéance);
+      return bilan;
+    case fichier::Tenu::Etat::Illisible:
+    case fichier::Tenu::Etat::NonEcrit:
+      bilan.erreur = rienEffacé(tenu.état(), liste);
+      return bilan;
+  }
+  if (!supprimerRésultats(élève, bilan.erreur, échéance)) return bilan;
+  const fichier::Changement sans = registres::sansLeNom(tenu.lignes(), élève);
+  const bool dernier = sans.action == fichier::Changement::Action::Supprimer;
+  // Either ends the hold: the class list's lock comes before the list's.
+  if (!(dernier ? tenu.supprimer() : tenu.écrire(sans.lignes))) {
+    bilan.erreur = échecRéécriture(liste);
+    return bilan;
+  }
+  if (!dernier) return bilan;
+  bilan.classeRetirée = true;
+  bilan.erreur = échec(registres::retirerClasseSansListe(classe, échéance), kClasses);
   return bilan;
 }
 
-BilanSuppression supprimerRésultatsClasse(const QString& classe) {
-  BilanSuppression bilan;
+BilanSuppression supprimerRésultatsClasse(const QString& classe, const fichier::Echéance& échéance) {
   const QString liste = garde::fichierElèves(classe);
-  if (liste.isEmpty() || !fichier::existe(liste)) {
-    bilan.pasDeListe = true;
-    return bilan;
-  }
-  // The list stays locked while its pupils' results go, so that a pupil that
+  if (liste.isEmpty() || !fichier::existe(liste)) return retirerClasseSansElève(classe, échéance);
+  BilanSuppression bilan;
+  // The list stays held while its pupils' results go, so that a pupil that
   // another program adds meanwhile is in the list that the command reads.
-  bool résultatsSupprimés = false;
-  const auto issue = fichier::changerLignes(liste, [&](const std::optional<QStringList>& lignes) {
-    if (!lignes) return fichier::Changement{};
-    for (const QString& élève : registres::nomsDe(*lignes))
-      if (!supprimerRésultats(élève, bilan.erreur)) return fichier::Changement{};
-    résultatsSupprimés = true;
-    return fichier::Changement{fichier::Changement::Action::Supprimer, {}};
-  });
-  if (issue == fichier::Issue::Illisible) bilan.erreur = échecLecture(liste);
-  if (issue == fichier::Issue::NonEcrite) bilan.erreur = échecSuppression(liste);
-  if (!résultatsSupprimés || issue != fichier::Issue::Faite) {
-    bilan.pasDeListe = bilan.erreur.isEmpty() && !résultatsSupprimés;
+  fichier::Tenu tenu(liste, échéance);
+  switch (tenu.état()) {
+    case fichier::Tenu::Etat::Tenu:
+      break;
+    case fichier::Tenu::Etat::Absent:
+      return retirerClasseSansElève(classe, échéance);
+    case fichier::Tenu::Etat::Illisible:
+    case fichier::Tenu::Etat::NonEcrit:
+      bilan.erreur = rienEffacé(tenu.état(), liste);
+      return bilan;
+  }
+  for (const QString& élève : registres::nomsDe(tenu.lignes()))
+    if (!supprimerRésultats(élève, bilan.erreur, échéance)) return bilan;
+  if (!tenu.supprimer()) {
+    bilan.erreur = échecSuppression(liste);
     return bilan;
   }
-  bilan.listeSupprimée = true;
-  bilan.erreur = échec(registres::retirerClasseSansListe(classe), kClasses);
+  bilan.classeRetirée = true;
+  bilan.erreur = échec(registres::retirerClasseSansListe(classe, échéance), kClasses);
   return bilan;
 }
 

@@ -4,8 +4,9 @@
 // operations. A name that the name guard refuses is never turned into a path.
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
+
+#include "FichierTexte.h"
 
 namespace rapports {
 
@@ -21,36 +22,30 @@ std::optional<QStringList> elèvesDeClasse(const QString& classe);
 // the pupil's name, the pupil's lines of that level and an empty row.
 QStringList rangéesNiveau(const QString& classe, const QString& niveau);
 
-// Rewriting a list without one name (every equal line goes); a list left
-// without any line is deleted instead. `avant`, when given, runs first while
-// the list is locked; when it returns false the list is left as it is
-// (Abandonnée).
-enum class Réécriture { Réécrite,
-                        Supprimée,
-                        Absente,
-                        Abandonnée,
-                        EchecLecture,
-                        EchecEcriture };
-Réécriture réécrireSans(const QString& fichierListe, const QString& nom, const std::function<bool()>& avant = {});
-
 struct BilanSuppression {
-  // The pupil list was deleted (the class lost its last pupil, or the whole
-  // class went): the class is no longer current.
-  bool listeSupprimée = false;
-  // The class command found no pupil list and stopped.
-  bool pasDeListe = false;
+  // The class went: its pupil list was deleted (the class lost its last
+  // pupil, or the whole class went), or, having no list, it left the class
+  // list. It is no longer current.
+  bool classeRetirée = false;
   // Not empty when a file operation failed: the command stopped there.
   QString erreur;
 };
 
 // Deletes the pupil's results file, takes the pupil off the class's list, and
 // the class off "CLASSES.txt" when its list became empty (and no other
-// program has made it anew meanwhile), in that order.
-BilanSuppression supprimerRésultatsElève(const QString& classe, const QString& élève);
+// program has made it anew meanwhile), in that order. The results go while
+// the list is locked: a list that exists but cannot be locked or read stops
+// the command before anything is deleted. The whole command waits for other
+// programs' locks no longer than the deadline.
+BilanSuppression supprimerRésultatsElève(const QString& classe, const QString& élève,
+                                         const fichier::Echéance& échéance = fichier::Echéance());
 
 // Deletes every results file of the class's pupils in list order, then the
 // pupil list, then the class's line in "CLASSES.txt" (unless another program
-// has made the list anew meanwhile).
-BilanSuppression supprimerRésultatsClasse(const QString& classe);
+// has made the list anew meanwhile); a class without a pupil list leaves the
+// class list. A list that cannot be locked or read stops the command before
+// anything is deleted.
+BilanSuppression supprimerRésultatsClasse(const QString& classe,
+                                          const fichier::Echéance& échéance = fichier::Echéance());
 
 }  // namespace rapports

@@ -88,53 +88,97 @@ QStringList ajoutsDe(const QStringList& lus, const QStringList& affichés) {
 
 }  // namespace
 
-bool enregistrerAjouts(const QString& fichier, const QStringList& lus, const QStringList& affichés) {
+std::optional<QStringList> enregistrerAjouts(const QString& fichier, const QStringList& lus,
+                                             const QStringList& affichés, const fichier::Echéance& échéance) {
   const QStringList ajouts = ajoutsDe(lus, affichés);
-  if (ajouts.isEmpty()) return true;
-  if (fichier.isEmpty()) return false;
-  const auto issue = fichier::changerLignes(fichier, [&](const std::optional<QStringList>& lignes) {
-    QStringList liste = nomsDe(lignes.value_or(QStringList()));
-    for (const QString& nom : ajouts)
-      if (!liste.contains(nom)) liste.append(nom);
-    trier(liste);
-    return fichier::Changement{fichier::Changement::Action::Ecrire, liste};
-  });
-  return issue == fichier::Issue::Faite;
+  if (ajouts.isEmpty()) return lus;
+  if (fichier.isEmpty()) return std::nullopt;
+  QStringList listés;
+  const auto issue = fichier::changerLignes(
+      fichier,
+      [&](const std::optional<QStringList>& lignes) {
+        listés = nomsDe(lignes.value_or(QStringList()));
+        bool ajouté = false;
+        // As "Ajouter" does: a name that differs from a listed one only by
+        // case is listed (a FAT key would give both one file).
+        for (const QString& nom : ajouts) {
+          if (listés.contains(nom, Qt::CaseInsensitive)) continue;
+          listés.append(nom);
+          ajouté = true;
+        }
+        if (!ajouté) return fichier::Changement{};
+        trier(listés);
+        return fichier::Changement{fichier::Changement::Action::Ecrire, listés};
+      },
+      échéance);
+  if (issue != fichier::Issue::Faite) return std::nullopt;
+  return listés;
 }
 
-bool enregistrerAjoutsElèves(const QString& classe, const QStringList& lus, const QStringList& affichés) {
-  if (ajoutsDe(lus, affichés).isEmpty()) return true;
+QString nomListé(const QStringList& liste, const QString& nom) {
+  if (liste.contains(nom)) return nom;
+  for (const QString& listé : liste)
+    if (listé.compare(nom, Qt::CaseInsensitive) == 0) return listé;
+  return nom;
+}
+
+std::optional<QStringList> enregistrerAjoutsElèves(const QString& classe, const QStringList& lus,
+                                                   const QStringList& affichés, const fichier::Echéance& échéance) {
+  if (ajoutsDe(lus, affichés).isEmpty()) return lus;
   const QString liste = garde::fichierElèves(classe);
-  if (liste.isEmpty()) return false;
+  if (liste.isEmpty()) return std::nullopt;
+  std::optional<QStringList> élèves;
   // The class put back, then the pupils added while it is listed; another
   // program may remove it again in between, hence a few turns.
   for (int essai = 0; essai < 3; ++essai) {
     bool listée = false;
-    bool enregistré = false;
-    const auto issue = fichier::changerLignes(nomsFichiers::kClasses, [&](const std::optional<QStringList>& lignes) {
-      QStringList classes = nomsDe(lignes.value_or(QStringList()));
-      if (classes.contains(classe)) {
-        listée = true;
-        enregistré = enregistrerAjouts(liste, lus, affichés);
-        return fichier::Changement{};
-      }
-      classes.append(classe);
-      trier(classes);
-      return fichier::Changement{fichier::Changement::Action::Ecrire, classes};
-    });
-    if (issue != fichier::Issue::Faite) return false;
-    if (listée) return enregistré;
+    const auto lecture = fichier::lireSousVerrou(
+        nomsFichiers::kClasses,
+        [&](const QStringList& lignes) {
+          listée = nomsDe(lignes).contains(classe);
+          if (listée) élèves = enregistrerAjouts(liste, lus, affichés, échéance);
+        },
+        échéance);
+    if (lecture == fichier::Lecture::Illisible || lecture == fichier::Lecture::Occupé) return std::nullopt;
+    if (listée) return élèves;
+    bool jumelle = false;
+    const auto issue = fichier::changerLignes(
+        nomsFichiers::kClasses,
+        [&](const std::optional<QStringList>& lignes) {
+          QStringList classes = nomsDe(lignes.value_or(QStringList()));
+          if (classes.contains(classe)) {
+            listée = true;
+            élèves = enregistrerAjouts(liste, lus, affichés, échéance);
+            return fichier::Changement{};
+          }
+          // Listed under another case: its list is another file here, the
+          // same on a FAT key.
+          jumelle = classes.contains(classe, Qt::CaseInsensitive);
+          if (jumelle) return fichier::Changement{};
+          classes.append(classe);
+          trier(classes);
+          return fichier::Changement{fichier::Changement::Action::Ecrire, classes};
+        },
+        échéance);
+    if (issue != fichier::Issue::Faite || jumelle) return std::nullopt;
+    if (listée) return élèves;
   }
-  return false;
+  return std::nullopt;
 }
 
-fichier::Issue retirerClasseSansListe(const QString& classe) {
+fichier::Issue retirerClasseSansListe(const QString& classe, const fichier::Echéance& échéance, bool* retirée) {
   const QString liste = garde::fichierElèves(classe);
-  return fichier::changerLignes(nomsFichiers::kClasses, [&](const std::optional<QStringList>& lignes) {
-    // Every writer that makes a pupil list holds the class list's lock.
-    if (!lignes || (!liste.isEmpty() && fichier::existe(liste))) return fichier::Changement{};
-    return sansLeNom(*lignes, classe);
-  });
+  bool retrait = false;
+  const auto issue = fichier::changerLignes(
+      nomsFichiers::kClasses,
+      [&](const std::optional<QStringList>& lignes) {
+        // Every writer that makes a pupil list holds the class list's lock.
+        retrait = lignes && (liste.isEmpty() || !fichier::existe(liste)) && nomsDe(*lignes).contains(classe);
+        return retrait ? sansLeNom(*lignes, classe) : fichier::Changement{};
+      },
+      échéance);
+  if (retirée) *retirée = retrait && issue == fichier::Issue::Faite;
+  return issue;
 }
 
 fichier::Changement sansLeNom(const QStringList& lignes, const QString& nom) {

@@ -4,6 +4,7 @@
 // sorted order; a list that would become empty is deleted instead.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "FichierTexte.h"
 #include "GardeNom.h"
@@ -29,25 +30,39 @@ QStringList lireListe(const QString& fichier);
 bool écrireListe(const QString& fichier, const QStringList& noms);
 // OK of a dialog: the names it shows that the list did not hold when the
 // dialog read it are added, in their sorted place, to the list as the file
-// holds it now (another program may have changed it since). Nothing is
-// written when no name was added; false when the list could not be read or
+// holds it now (another program may have changed it since), unless the list
+// holds them already or a name that differs from them only by case (another
+// dialog added it meanwhile). Nothing is written when no name is added. The
+// names listed once done, or nothing when the list could not be read or
 // written.
-bool enregistrerAjouts(const QString& fichier, const QStringList& lus, const QStringList& affichés);
+std::optional<QStringList> enregistrerAjouts(const QString& fichier, const QStringList& lus,
+                                             const QStringList& affichés,
+                                             const fichier::Echéance& échéance = fichier::Echéance());
+// The name of the list that a name chosen in a dialog stands for: itself, or
+// the name that differs from it only by case that another dialog listed
+// first.
+QString nomListé(const QStringList& liste, const QString& nom);
 
 // A pupil list never outlives its class's line in the class list, whatever
 // other programs sharing the folder do meanwhile: the writers of the two
 // lists take their locks in one order, the class list's first.
 //
 // OK of the pupil dialog: the pupils added, as enregistrerAjouts adds them
-// to the class's list, while the class list is locked and holds the class
-// (a class that another program removed meanwhile is put back, so that the
-// new pupils are not left on a list that no dialog leads to). False when
-// either list could not be read or written.
-bool enregistrerAjoutsElèves(const QString& classe, const QStringList& lus, const QStringList& affichés);
-// After a deletion removed the class's pupil list: the class leaves the
-// class list (which is deleted when it becomes empty), unless another
-// program has made it a list again meanwhile.
-fichier::Issue retirerClasseSansListe(const QString& classe);
+// to the class's list, while the class list is locked and holds the class.
+// While the class is listed, the class list is only read (under a shared
+// lock, which a class list that may not be written takes too); a class that
+// another program removed meanwhile is put back, so that the new pupils are
+// not left on a list that no dialog leads to. The pupils listed once done,
+// or nothing when either list could not be read or written, or when the
+// class list holds the class only under another case.
+std::optional<QStringList> enregistrerAjoutsElèves(const QString& classe, const QStringList& lus,
+                                                   const QStringList& affichés,
+                                                   const fichier::Echéance& échéance = fichier::Echéance());
+// A class without a pupil list leaves the class list (which is deleted when
+// it becomes empty), unless another program has made it a list meanwhile;
+// `retirée` tells whether it went.
+fichier::Issue retirerClasseSansListe(const QString& classe, const fichier::Echéance& échéance = fichier::Echéance(),
+                                      bool* retirée = nullptr);
 // The change that takes every line equal to the name off a list's lines (the
 // empty lines that end the file are no names), and deletes a list left
 // without a name.

@@ -118,9 +118,19 @@ void DialogueChoix::ok() {
   // The names added here join the list as the file holds it now: another
   // program may have changed it since the dialog read it, and a list that
   // cannot be read is never written.
-  if (!enregistrer(lus_, Combo1->éléments()))
+  const auto listés = enregistrer(lus_, Combo1->éléments());
+  if (!listés) {
     programme_.services.messages.erreur(dessin_.listeNonEnregistrée);
-  choisi(nom);
+    if (!lus_.contains(nom) && !choixHorsListe()) {
+      // The dialog stays, showing the names that the list holds.
+      Combo1->définirÉléments(lus_);
+      Combo1->viderTexte();
+      Combo1->focaliser();
+      return;
+    }
+  }
+  // Another dialog may have listed the name under another case first.
+  choisi(listés ? registres::nomListé(*listés, nom) : nom);
   fermer();
 }
 
@@ -161,7 +171,7 @@ void FenêtreChoixClasse::ouvrir() {
 QString FenêtreChoixClasse::fichierListe() const { return nomsFichiers::kClasses; }
 garde::Sorte FenêtreChoixClasse::sorte() const { return garde::Sorte::Classe; }
 
-bool FenêtreChoixClasse::enregistrer(const QStringList& lus, const QStringList& affichés) {
+std::optional<QStringList> FenêtreChoixClasse::enregistrer(const QStringList& lus, const QStringList& affichés) {
   return registres::enregistrerAjouts(fichierListe(), lus, affichés);
 }
 
@@ -203,10 +213,13 @@ void FenêtreChoixElève::ouvrir() {
   DialogueChoix::ouvrir();
 }
 
+// A result is recorded only for a pupil on the class's list.
+bool FenêtreChoixElève::choixHorsListe() const { return false; }
+
 QString FenêtreChoixElève::fichierListe() const { return garde::fichierElèves(classe_); }
 garde::Sorte FenêtreChoixElève::sorte() const { return garde::Sorte::Elève; }
 
-bool FenêtreChoixElève::enregistrer(const QStringList& lus, const QStringList& affichés) {
+std::optional<QStringList> FenêtreChoixElève::enregistrer(const QStringList& lus, const QStringList& affichés) {
   return registres::enregistrerAjoutsElèves(classe_, lus, affichés);
 }
 

@@ -6,6 +6,7 @@
 // They can be left only through a successful OK (Esc presses OK).
 #include <QRect>
 #include <QStringList>
+#include <optional>
 
 #include "Dialogue.h"
 #include "GardeNom.h"
@@ -54,9 +55,12 @@ class DialogueChoix : public Dialogue {
   virtual garde::Sorte sorte() const = 0;
   // The chosen name becomes current.
   virtual void choisi(const QString& nom) = 0;
-  // Saves the names shown that were not in the list it read; false when the
-  // list could not be saved.
-  virtual bool enregistrer(const QStringList& lus, const QStringList& affichés) = 0;
+  // Saves the names shown that were not in the list it read; the names
+  // listed once done, or nothing when the list could not be saved.
+  virtual std::optional<QStringList> enregistrer(const QStringList& lus, const QStringList& affichés) = 0;
+  // Whether a name that could not be saved may still be chosen, for this
+  // session only (else the dialog stays until a listed name is chosen).
+  virtual bool choixHorsListe() const { return true; }
 
  private:
   void nouveau();
@@ -76,7 +80,7 @@ class FenêtreChoixClasse : public DialogueChoix {
   QString fichierListe() const override;
   garde::Sorte sorte() const override;
   void choisi(const QString& nom) override;
-  bool enregistrer(const QStringList& lus, const QStringList& affichés) override;
+  std::optional<QStringList> enregistrer(const QStringList& lus, const QStringList& affichés) override;
 
  private:
   QString classe_;
@@ -93,7 +97,8 @@ class FenêtreChoixElève : public DialogueChoix {
   QString fichierListe() const override;
   garde::Sorte sorte() const override;
   void choisi(const QString& nom) override;
-  bool enregistrer(const QStringList& lus, const QStringList& affichés) override;
+  std::optional<QStringList> enregistrer(const QStringList& lus, const QStringList& affichés) override;
+  bool choixHorsListe() const override;
 
  private:
   QString classe_;

@@ -122,16 +122,18 @@ void supprimerRésultatsElèveChoisi(Programme& programme) {
   if (élève.isEmpty()) return;
   const QString ClasseChoisie = état.classe();
   if (!programme.services.messages.confirmer(confirmationSuppressionElève(ClasseChoisie, élève))) return;
-  const BilanSuppression bilan = supprimerRésultatsElève(ClasseChoisie, élève);
+  // One wait for other programs' locks, for all the files of the command.
+  const fichier::Echéance échéance;
+  const BilanSuppression bilan = supprimerRésultatsElève(ClasseChoisie, élève, échéance);
   // The captions follow what was done: the class goes with its last pupil,
   // the pupil once off the class's list; so does a default naming them.
   bool défautSuivi = true;
-  if (bilan.listeSupprimée) état.définirClasse(QString());
-  if (bilan.erreur.isEmpty() || bilan.listeSupprimée) {
+  if (bilan.classeRetirée) état.définirClasse(QString());
+  if (bilan.erreur.isEmpty() || bilan.classeRetirée) {
     état.définirNomElève(QString());
     état.activerBoutonsTemps(false);
-    défautSuivi = bilan.listeSupprimée ? défaut::enleverSiClasse(ClasseChoisie)
-                                       : défaut::enleverSiElève(ClasseChoisie, élève);
+    défautSuivi = bilan.classeRetirée ? défaut::enleverSiClasse(ClasseChoisie, échéance)
+                                      : défaut::enleverSiElève(ClasseChoisie, élève, échéance);
   }
   if (!bilan.erreur.isEmpty()) programme.services.messages.erreur(bilan.erreur);
   if (!défautSuivi) programme.services.messages.erreur(défaut::kEchecEnlever);
@@ -147,12 +149,13 @@ void supprimerRésultatsElèves(Programme& programme) {
   if (!programme.services.messages.confirmer(confirmationSuppressionClasse(état.classe()))) return;
   état.définirNomElève(QString());
   const QString ClasseChoisie = état.classe();
-  const BilanSuppression bilan = supprimerRésultatsClasse(ClasseChoisie);
+  const fichier::Echéance échéance;
+  const BilanSuppression bilan = supprimerRésultatsClasse(ClasseChoisie, échéance);
   // With the pupil gone, no exercise can start.
   état.activerBoutonsTemps(false);
   // The class goes with its list, and so does a default in it.
-  const bool défautSuivi = !bilan.listeSupprimée || défaut::enleverSiClasse(ClasseChoisie);
-  if (bilan.listeSupprimée) état.définirClasse(QString());
+  const bool défautSuivi = !bilan.classeRetirée || défaut::enleverSiClasse(ClasseChoisie, échéance);
+  if (bilan.classeRetirée) état.définirClasse(QString());
   if (!bilan.erreur.isEmpty()) programme.services.messages.erreur(bilan.erreur);
   if (!défautSuivi) programme.services.messages.erreur(défaut::kEchecEnlever);
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,14 +98,7 @@ QByteArray dossierDe(const QString& nom) { return chemin(QFileInfo(nom).path());
 
 bool mêmeFichier(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-using Horloge = std::chrono::steady_clock;
-
-// The locks that this thread holds now, and when the wait for the first of
-// them ended or ends: a lock taken while another is held waits no longer
-// than that one may, so that a window never waits longer than
-// kAttenteVerrou for the locks of one step.
-thread_local int verrousTenus = 0;
-thread_local Horloge::time_point échéance;
+using Horloge = Echéance::Horloge;
 
 enum class Pose { Posé,
                   SansVerrou,
@@ -112,31 +106,40 @@ enum class Pose { Posé,
                   Occupé,
                   Echec };
 
+// Waits, polling, until `essayer` takes its lock or the deadline passes;
+// true once taken. `essayer` sets errno to EAGAIN or EWOULDBLOCK (or EACCES)
+// while another program holds the lock; any other error ends the wait.
+template <typename Essai>
+bool attendreVerrou(const Echéance& échéance, Essai essayer) {
+  std::chrono::milliseconds pause{1};
+  for (;;) {
+    if (essayer()) return true;
+    if (errno == EINTR) continue;
+    if (errno != EACCES && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    const Horloge::duration reste = échéance.fin() - Horloge::now();
+    if (reste <= Horloge::duration::zero()) {
+      errno = EAGAIN;
+      return false;
+    }
+    std::this_thread::sleep_for(std::min<Horloge::duration>(pause, reste));
+    pause = std::min(pause * 2, std::chrono::milliseconds(50));
+  }
+}
+
 // Takes the lock of the open file (a POSIX record lock over the whole file,
 // the kind that NFS and SMB carry to the server): a write lock, or a shared
 // one for a reader. Another program's lock is waited for, but never past the
 // deadline. A file system that keeps no locks at all leaves the writers
 // untied, as they always were there.
-Pose poserVerrou(int fd, short type) {
+Pose poserVerrou(int fd, short type, const Echéance& échéance) {
   struct flock verrou {};
   verrou.l_type = type;
   verrou.l_whence = SEEK_SET;
-  std::chrono::milliseconds pause{1};
-  for (;;) {
-    if (::fcntl(fd, F_SETLK, &verrou) == 0) return Pose::Posé;
-    if (errno == EINTR) continue;
-    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) return Pose::SansVerrou;
-    // On a network file system, a file replaced while this one waited.
-    if (errno == ESTALE) return Pose::Remplacé;
-    if (errno != EACCES && errno != EAGAIN) return Pose::Echec;
-    const Horloge::duration reste = échéance - Horloge::now();
-    if (reste <= Horloge::duration::zero()) {
-      errno = EAGAIN;
-      return Pose::Occupé;
-    }
-    std::this_thread::sleep_for(std::min<Horloge::duration>(pause, reste));
-    pause = std::min(pause * 2, std::chrono::milliseconds(50));
-  }
+  if (attendreVerrou(échéance, [&] { return ::fcntl(fd, F_SETLK, &verrou) == 0; })) return Pose::Posé;
+  if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) return Pose::SansVerrou;
+  // On a network file system, a file replaced while this one waited.
+  if (errno == ESTALE) return Pose::Remplacé;
+  return errno == EAGAIN ? Pose::Occupé : Pose::Echec;
 }
 
 // A data file open under its lock. Closing the descriptor drops the lock; so
@@ -144,7 +147,6 @@ Pose poserVerrou(int fd, short type) {
 // is why nothing else opens a file while it is locked.
 struct Verrouillé {
   int fd = -1;
-  bool tenu = false;  // a lock is held (none on a file system that keeps none)
   struct stat st {};
   Verrouillé() = default;
   Verrouillé(const Verrouillé&) = delete;
@@ -153,36 +155,49 @@ struct Verrouillé {
   void relâcher() {
     if (fd >= 0) ::close(fd);
     fd = -1;
-    if (tenu) --verrousTenus;
-    tenu = false;
   }
 };
 
 // Opens the file (`accès`: O_RDONLY for a reader, else O_RDWR or O_WRONLY,
-// with O_APPEND or not), never through a symbolic link, only when it is a
-// regular file and, for a writer, one whose permissions let it be written,
-// then takes its lock. While this program waited, another may have replaced
-// the file or removed it: the lock then holds a file that the name no longer
-// names, and the name is opened anew. False, with errno, when the file cannot
-// be opened (ENOENT: it does not exist) or its lock stayed taken (EAGAIN).
-bool verrouiller(const QByteArray& c, int accès, Verrouillé& v) {
+// with O_APPEND or not), never through a symbolic link, and only when it is
+// a regular file and, for a writer, one whose permissions let it be written:
+// the refusals of every writer. -1 with errno when refused (EACCES) or when
+// it cannot be opened (ENOENT: it does not exist).
+int ouvrir(const QByteArray& c, int accès, struct stat& st) {
+  int fd = -1;
+  // Where a rename over a file is not one step (exFAT through FUSE), a file
+  // that another program replaces at that instant may fail to open although
+  // its name is there: it is opened again.
+  for (int essai = 0; fd < 0 && essai < 100; ++essai) {
+    fd = ::open(c.constData(), accès | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && (errno != ENOENT || ::lstat(c.constData(), &st) != 0)) return -1;
+  }
+  if (fd < 0) return -1;
   const bool lecteur = (accès & O_ACCMODE) == O_RDONLY;
-  // Files replaced meanwhile, opened anew, share the one wait.
-  if (verrousTenus == 0) échéance = Horloge::now() + kAttenteVerrou;
+  // A file made read-only is not written, even by a user whom the system would let.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (!lecteur && (st.st_mode & 0222) == 0)) {
+    ::close(fd);
+    errno = EACCES;
+    return -1;
+  }
+  return fd;
+}
+
+// Opens the file as ouvrir() does and takes its lock, waiting for another
+// program's no later than the deadline. While this program waited, another
+// may have replaced the file or removed it: the lock then holds a file that
+// the name no longer names, and the name is opened anew. False, with errno,
+// when the file cannot be opened (ENOENT: it does not exist) or its lock
+// stayed taken (EAGAIN).
+bool verrouiller(const QByteArray& c, int accès, Verrouillé& v, const Echéance& échéance) {
+  const bool lecteur = (accès & O_ACCMODE) == O_RDONLY;
   for (int essai = 0; essai < 1000; ++essai) {
     v.relâcher();
-    v.fd = ::open(c.constData(), accès | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    v.fd = ouvrir(c, accès, v.st);
     if (v.fd < 0) return false;
-    if (::fstat(v.fd, &v.st) != 0 || !S_ISREG(v.st.st_mode) || (!lecteur && (v.st.st_mode & 0222) == 0)) {
-      // A file made read-only is not written, even by a user whom the system would let.
-      errno = EACCES;
-      return false;
-    }
-    const Pose pose = poserVerrou(v.fd, lecteur ? F_RDLCK : F_WRLCK);
+    const Pose pose = poserVerrou(v.fd, lecteur ? F_RDLCK : F_WRLCK, échéance);
     if (pose == Pose::Echec || pose == Pose::Occupé) return false;
     if (pose == Pose::Remplacé) continue;
-    v.tenu = pose == Pose::Posé;
-    if (v.tenu) ++verrousTenus;
     struct stat nom {};
     if (::lstat(c.constData(), &nom) == 0 && mêmeFichier(nom, v.st)) {
       ::fstat(v.fd, &v.st);  // as it is now, under the lock
@@ -218,19 +233,51 @@ bool écrireSurPlace(int fd, const QByteArray& ancien, const QByteArray& octets)
   return bon;
 }
 
+// What a folder that other accounts may write gives the files made or
+// replaced in it: read and write for its group, and its group, when its
+// group may write it; read and write for everyone when everyone may.
+struct Partage {
+  mode_t droits = 0;
+  gid_t groupe = gid_t(-1);
+};
+Partage partageDe(const QByteArray& dossier) {
+  Partage p;
+  struct stat st {};
+  if (::stat(dossier.constData(), &st) != 0) return p;
+  if (st.st_mode & S_IWGRP) {
+    p.droits |= S_IRGRP | S_IWGRP;
+    p.groupe = st.st_gid;
+  }
+  if (st.st_mode & S_IWOTH) p.droits |= S_IROTH | S_IWOTH;
+  return p;
+}
+
 // The new file takes the old file's owner and permissions (or, for a file
-// that did not exist, those that the umask gives) where the file system lets
-// it; a file system without them (FAT, many network shares) refuses, and that
-// is no failure.
-void garderDroits(int fd, const struct stat* ancien) {
-  if (!ancien) {
+// that did not exist, those that the umask gives), with what the folder's
+// sharing adds, where the file system lets it; a file system without them
+// (FAT, many network shares) refuses, and that is no failure.
+void garderDroits(int fd, const struct stat* ancien, const Partage& partage) {
+  mode_t droits = 0;
+  if (ancien) {
+    const gid_t groupe = partage.groupe != gid_t(-1) ? partage.groupe : ancien->st_gid;
+    if (::fchown(fd, ancien->st_uid, groupe) != 0) (void)::fchown(fd, uid_t(-1), groupe);
+    droits = ancien->st_mode & 07777;
+  } else {
     const mode_t masque = ::umask(0);
     ::umask(masque);
-    ::fchmod(fd, 0666 & ~masque);
-    return;
+    droits = 0666 & ~masque;
+    if (partage.groupe != gid_t(-1)) (void)::fchown(fd, uid_t(-1), partage.groupe);
   }
-  if (::fchown(fd, ancien->st_uid, ancien->st_gid) != 0) (void)::fchown(fd, uid_t(-1), ancien->st_gid);
-  ::fchmod(fd, ancien->st_mode & 07777);
+  ::fchmod(fd, droits | partage.droits);
+}
+
+// A file that this program's account owns, in a shared folder, gets what the
+// sharing adds when it lacks it: a file made before the folder was shared,
+// or by a program that did not share it.
+void partager(int fd, const struct stat& st, const Partage& partage) {
+  if (st.st_uid != ::geteuid()) return;
+  if (partage.groupe != gid_t(-1) && st.st_gid != partage.groupe) (void)::fchown(fd, uid_t(-1), partage.groupe);
+  if ((st.st_mode & partage.droits) != partage.droits) ::fchmod(fd, (st.st_mode & 07777) | partage.droits);
 }
 
 // A temporary file of the folder holding the bytes, synced and checked, with
@@ -243,7 +290,7 @@ std::optional<QByteArray> temporaire(const QByteArray& dossier, const QByteArray
   if (refusé) *refusé = fd < 0;
   if (fd < 0) return std::nullopt;
   bool bon = écrireÀ(fd, octets, 0) && synchroniséÀLaTaille(fd, off_t(octets.size()));
-  if (bon) garderDroits(fd, ancien);
+  if (bon) garderDroits(fd, ancien, partageDe(dossier));
   bon = ::close(fd) == 0 && bon;
   if (!bon) {
     ::unlink(modèle.constData());
@@ -256,8 +303,32 @@ enum class Création { Créé,
                       Existe,
                       Echec };
 
+// Where neither a rename that refuses to replace nor a second link can be
+// had (a key formatted exFAT, through FUSE): the name is taken by a plain
+// rename, but only while no file has it, and with the folder locked, which
+// every program that makes a file so locks too. A folder that keeps no such
+// lock leaves only the check.
+Création nommerSousVerrouDuDossier(const QByteArray& de, const QByteArray& vers, const QByteArray& dossier,
+                                   const Echéance& échéance) {
+  const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0 && !attendreVerrou(échéance, [fd] { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }) &&
+      errno == EAGAIN) {
+    ::close(fd);
+    return Création::Echec;
+  }
+  struct stat st {};
+  Création création = Création::Echec;
+  if (::lstat(vers.constData(), &st) == 0)
+    création = Création::Existe;
+  else if (errno == ENOENT && ::rename(de.constData(), vers.constData()) == 0)
+    création = Création::Créé;
+  if (fd >= 0) ::close(fd);  // and the folder's lock with it
+  return création;
+}
+
 // Gives the temporary file the name, unless a file has it already.
-Création nommerSansRemplacer(const QByteArray& de, const QByteArray& vers) {
+Création nommerSansRemplacer(const QByteArray& de, const QByteArray& vers, const QByteArray& dossier,
+                             const Echéance& échéance) {
   if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, vers.constData(), RENAME_NOREPLACE) == 0) return Création::Créé;
   if (errno == EEXIST) return Création::Existe;
   if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return Création::Echec;
@@ -269,18 +340,16 @@ Création nommerSansRemplacer(const QByteArray& de, const QByteArray& vers) {
   }
   if (errno == EEXIST) return Création::Existe;
   if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK) return Création::Echec;
-  // Neither: a plain rename, which would take the name from a file that
-  // another program created at that very instant.
-  return ::rename(de.constData(), vers.constData()) == 0 ? Création::Créé : Création::Echec;
+  return nommerSousVerrouDuDossier(de, vers, dossier, échéance);
 }
 
 // A missing file made whole at once: its bytes, synced, take the name only
 // while no other file has it (Existe when another program created it first).
-Création créerEntier(const QString& nom, const QByteArray& c, const QByteArray& octets) {
+Création créerEntier(const QString& nom, const QByteArray& c, const QByteArray& octets, const Echéance& échéance) {
   const QByteArray dossier = dossierDe(nom);
   const auto modèle = temporaire(dossier, octets, nullptr);
   if (!modèle) return Création::Echec;
-  const Création création = nommerSansRemplacer(*modèle, c);
+  const Création création = nommerSansRemplacer(*modèle, c, dossier, échéance);
   if (création == Création::Créé) {
     synchroniserDossier(dossier);
   } else {
@@ -289,21 +358,41 @@ Création créerEntier(const QString& nom, const QByteArray& c, const QByteArray
   return création;
 }
 
+enum class Remplacement { Fait,
+                          DossierFermé,  // the folder takes no new file
+                          Echec };
+
+// Puts the bytes in place of the file `ancien` describes: a synced
+// temporary file with its rights, renamed over it once `encoreLà` says that
+// the name still names it.
+template <typename Vérification>
+Remplacement renommerPardessus(const QByteArray& dossier, const QByteArray& c, const QByteArray& octets,
+                               const struct stat* ancien, Vérification encoreLà) {
+  bool refusé = false;
+  const auto modèle = temporaire(dossier, octets, ancien, &refusé);
+  if (refusé) return Remplacement::DossierFermé;
+  if (!modèle) return Remplacement::Echec;
+  if (!encoreLà() || ::rename(modèle->constData(), c.constData()) != 0) {
+    ::unlink(modèle->constData());
+    return Remplacement::Echec;
+  }
+  synchroniserDossier(dossier);
+  return Remplacement::Fait;
+}
+
 // Replaces the locked file's content with the bytes: through a temporary file
 // renamed over it, or in place when the folder refuses new files.
 bool remplacer(const QString& nom, const QByteArray& c, Verrouillé& v, const QByteArray& ancien,
                const QByteArray& octets) {
-  const QByteArray dossier = dossierDe(nom);
-  bool refusé = false;
-  const auto modèle = temporaire(dossier, octets, &v.st, &refusé);
-  if (refusé) return écrireSurPlace(v.fd, ancien, octets);
-  // Checked again just before the old file is replaced.
-  if (!modèle || !toujoursLà(c, v) || ::rename(modèle->constData(), c.constData()) != 0) {
-    if (modèle) ::unlink(modèle->constData());
-    return false;
+  switch (renommerPardessus(dossierDe(nom), c, octets, &v.st, [&] { return toujoursLà(c, v); })) {
+    case Remplacement::Fait:
+      return true;
+    case Remplacement::DossierFermé:
+      return écrireSurPlace(v.fd, ancien, octets);
+    case Remplacement::Echec:
+      break;
   }
-  synchroniserDossier(dossier);
-  return true;
+  return false;
 }
 
 // The file's own reader, for a file that could not be opened for writing:
@@ -352,9 +441,10 @@ std::optional<QString> relirePremièreLigne(const QStringList& lignes) {
   return premièreLigneDe(octets);
 }
 
-Lecture lireSousVerrou(const QString& nom, const std::function<void(const QStringList&)>& lecture) {
+Lecture lireSousVerrou(const QString& nom, const std::function<void(const QStringList&)>& lecture,
+                       const Echéance& échéance) {
   Verrouillé v;
-  if (!verrouiller(chemin(nom), O_RDONLY, v)) {
+  if (!verrouiller(chemin(nom), O_RDONLY, v, échéance)) {
     if (errno == ENOENT) return Lecture::Absent;
     return errno == EAGAIN ? Lecture::Occupé : Lecture::Illisible;
   }
@@ -379,93 +469,144 @@ QByteArray octetsDe(const QStringList& lignes, bool* ok) {
   return octets;
 }
 
+struct Tenu::Détail {
+  QByteArray c;
+  Verrouillé v;
+  QByteArray ancien;
+};
+
+Tenu::Tenu(const QString& nom, const Echéance& échéance) : nom_(nom), d_(std::make_unique<Détail>()) {
+  d_->c = chemin(nom);
+  if (nom.isEmpty() || !verrouiller(d_->c, O_RDWR, d_->v, échéance)) {
+    struct stat st {};
+    if (!nom.isEmpty() && errno != ENOENT && ::lstat(d_->c.constData(), &st) == 0) état_ = lisible(nom) ? Etat::NonEcrit : Etat::Illisible;
+    d_.reset();
+    return;
+  }
+  if (!lireTout(d_->v.fd, d_->ancien)) {
+    état_ = Etat::Illisible;
+    d_.reset();
+    return;
+  }
+  lignes_ = *lignesDe(d_->ancien, LigneLongue::Passée);
+  état_ = Etat::Tenu;
+}
+
+Tenu::~Tenu() = default;
+
+void Tenu::relâcher() { d_.reset(); }
+
+bool Tenu::écrire(const QStringList& lignes) {
+  if (!d_) return false;
+  bool ok = false;
+  const QByteArray octets = octetsDe(lignes, &ok);
+  const bool fait = ok && remplacer(nom_, d_->c, d_->v, d_->ancien, octets);
+  relâcher();
+  return fait;
+}
+
+bool Tenu::supprimer() {
+  if (!d_) return false;
+  const bool fait = !toujoursLà(d_->c, d_->v) || ::unlink(d_->c.constData()) == 0;
+  relâcher();
+  return fait;
+}
+
 Issue changerLignes(const QString& nom,
-                    const std::function<Changement(const std::optional<QStringList>&)>& changement) {
-  const QByteArray c = chemin(nom);
+                    const std::function<Changement(const std::optional<QStringList>&)>& changement,
+                    const Echéance& échéance) {
   for (int essai = 0; essai < 100; ++essai) {
-    Verrouillé v;
-    if (!verrouiller(c, O_RDWR, v)) {
-      struct stat st {};
-      if (errno != ENOENT && ::lstat(c.constData(), &st) == 0) return lisible(nom) ? Issue::NonEcrite : Issue::Illisible;
-      // Missing: nothing to read, and no lock to take before the file exists.
-      const Changement ch = changement(std::nullopt);
-      if (ch.action != Changement::Action::Ecrire) return Issue::Faite;
-      bool ok = false;
-      const QByteArray octets = octetsDe(ch.lignes, &ok);
-      if (!ok) return Issue::NonEcrite;
-      const Création création = créerEntier(nom, c, octets);
-      if (création == Création::Existe) continue;  // another program's file: the change runs on it
-      return création == Création::Créé ? Issue::Faite : Issue::NonEcrite;
-    }
-    QByteArray ancien;
-    if (!lireTout(v.fd, ancien)) return Issue::Illisible;
-    const Changement ch = changement(lignesDe(ancien, LigneLongue::Passée));
-    switch (ch.action) {
-      case Changement::Action::Rien:
-        return Issue::Faite;
-      case Changement::Action::Supprimer:
-        return toujoursLà(c, v) && ::unlink(c.constData()) != 0 ? Issue::NonEcrite : Issue::Faite;
-      case Changement::Action::Ecrire:
+    Tenu tenu(nom, échéance);
+    switch (tenu.état()) {
+      case Tenu::Etat::Illisible:
+        return Issue::Illisible;
+      case Tenu::Etat::NonEcrit:
+        return Issue::NonEcrite;
+      case Tenu::Etat::Tenu: {
+        const Changement ch = changement(tenu.lignes());
+        if (ch.action == Changement::Action::Rien) return Issue::Faite;
+        const bool fait = ch.action == Changement::Action::Supprimer ? tenu.supprimer() : tenu.écrire(ch.lignes);
+        return fait ? Issue::Faite : Issue::NonEcrite;
+      }
+      case Tenu::Etat::Absent:
         break;
     }
+    // Missing: nothing to read, and no lock to take before the file exists.
+    const Changement ch = changement(std::nullopt);
+    if (ch.action != Changement::Action::Ecrire) return Issue::Faite;
     bool ok = false;
     const QByteArray octets = octetsDe(ch.lignes, &ok);
-    return ok && remplacer(nom, c, v, ancien, octets) ? Issue::Faite : Issue::NonEcrite;
+    if (!ok) return Issue::NonEcrite;
+    const Création création = créerEntier(nom, chemin(nom), octets, échéance);
+    if (création == Création::Existe) continue;  // another program's file: the change runs on it
+    return création == Création::Créé ? Issue::Faite : Issue::NonEcrite;
   }
   return Issue::NonEcrite;
 }
 
-bool écrireLignes(const QString& nom, const QStringList& lignes) {
+bool écrireLignes(const QString& nom, const QStringList& lignes, const Echéance& échéance) {
   bool ok = false;
   octetsDe(lignes, &ok);
   if (!ok) return false;
-  return changerLignes(nom, [&](const std::optional<QStringList>&) {
-           return Changement{Changement::Action::Ecrire, lignes};
-         }) == Issue::Faite;
+  return changerLignes(
+             nom,
+             [&](const std::optional<QStringList>&) {
+               return Changement{Changement::Action::Ecrire, lignes};
+             },
+             échéance) == Issue::Faite;
 }
 
-bool remplacerLignes(const QString& nom, const QStringList& lignes) {
+bool remplacerLignes(const QString& nom, const QStringList& lignes, const Echéance& échéance) {
   bool ok = false;
   const QByteArray octets = octetsDe(lignes, &ok);
   if (!ok) return false;
   const QByteArray c = chemin(nom);
-  struct stat st {};
-  const bool existant = ::lstat(c.constData(), &st) == 0;
-  if (!existant && errno != ENOENT) return false;
-  if (existant) {
-    // The same refusals as the other writers': no link, nothing but a
-    // regular file, and one that its permissions let be written.
-    if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) return false;
-    const int fd = ::open(c.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    ::close(fd);
-  }
   const QByteArray dossier = dossierDe(nom);
-  bool refusé = false;
-  const auto modèle = temporaire(dossier, octets, existant ? &st : nullptr, &refusé);
-  if (refusé) return écrireLignes(nom, lignes);
-  if (!modèle) return false;
-  if (::rename(modèle->constData(), c.constData()) != 0) {
-    ::unlink(modèle->constData());
-    return false;
+  // Another program may replace the file at the same instant; where a rename
+  // is not one step (exFAT through FUSE), the name is then missing for a
+  // moment, or the rename refused: this one goes again.
+  std::chrono::milliseconds pause{1};
+  for (int essai = 0; essai < 100; ++essai) {
+    if (essai > 0) {
+      if (échéance.passée()) return false;
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
+    struct stat st {};
+    const bool existant = ::lstat(c.constData(), &st) == 0;
+    if (!existant && errno != ENOENT) return false;
+    if (existant) {
+      const int fd = ouvrir(c, O_WRONLY, st);
+      if (fd < 0 && errno == ENOENT) continue;
+      if (fd < 0) return false;
+      ::close(fd);
+    }
+    switch (renommerPardessus(dossier, c, octets, existant ? &st : nullptr, [] { return true; })) {
+      case Remplacement::Fait:
+        return true;
+      case Remplacement::DossierFermé:
+        return écrireLignes(nom, lignes, échéance);
+      case Remplacement::Echec:
+        break;
+    }
   }
-  synchroniserDossier(dossier);
-  return true;
+  return false;
 }
 
-bool ajouterLignes(const QString& nom, const QStringList& lignes) {
+bool ajouterLignes(const QString& nom, const QStringList& lignes, const Echéance& échéance) {
   bool ok = false;
   const QByteArray octets = octetsDe(lignes, &ok);
   if (!ok) return false;
   const QByteArray c = chemin(nom);
   for (int essai = 0; essai < 100; ++essai) {
     Verrouillé v;
-    if (!verrouiller(c, O_WRONLY | O_APPEND, v)) {
+    if (!verrouiller(c, O_WRONLY | O_APPEND, v, échéance)) {
       if (errno != ENOENT) return false;
-      const Création création = créerEntier(nom, c, octets);
+      const Création création = créerEntier(nom, c, octets, échéance);
       if (création == Création::Existe) continue;  // created meanwhile: appended to
       return création == Création::Créé;
     }
+    partager(v.fd, v.st, partageDe(dossierDe(nom)));
     // The record goes in one write, so that it is never split by another
     // program's record, even one that takes no lock.
     ssize_t n = -1;
@@ -487,14 +628,19 @@ bool ajouterLignes(const QString& nom, const QStringList& lignes) {
   return false;
 }
 
-bool supprimer(const QString& nom) {
+bool supprimer(const QString& nom, const Echéance& échéance) {
   if (!QFileInfo::exists(nom)) return true;
   const QByteArray c = chemin(nom);
-  // A file that may not be written may still be removed: without its lock.
+  // A reader's lock: it waits for the file's writers, and a file that its
+  // permissions make read-only takes it too, since removing it asks nothing
+  // of the file.
   Verrouillé v;
-  verrouiller(c, O_WRONLY, v);
-  if (::unlink(c.constData()) == 0 || errno == ENOENT) return true;
-  return false;
+  if (!verrouiller(c, O_RDONLY, v, échéance)) {
+    if (errno == ENOENT) return true;
+    if (errno == EAGAIN) return false;  // another program is writing it
+    // Not to be opened at all (no right to read it): removed without its lock.
+  }
+  return ::unlink(c.constData()) == 0 || errno == ENOENT;
 }
 
 void nettoyerRestes(const QString& dossier, std::chrono::seconds âge) {

@@ -23,11 +23,19 @@ Enregistrement enregistrer(const QString& classe, const QString& élève, const 
   if (nom.isEmpty()) return Enregistrement::Echec;
   const QString liste = garde::fichierElèves(classe);
   if (liste.isEmpty()) return Enregistrement::NonInscrit;
-  auto ajouter = [&] { return fichier::ajouterLignes(nom, {ligne, QString()}) ? Enregistrement::Fait : Enregistrement::Echec; };
+  // One wait for the two locks.
+  const fichier::Echéance échéance;
+  auto ajouter = [&] {
+    return fichier::ajouterLignes(nom, {ligne, QString()}, échéance) ? Enregistrement::Fait : Enregistrement::Echec;
+  };
   Enregistrement fait = Enregistrement::NonInscrit;
-  switch (fichier::lireSousVerrou(liste, [&](const QStringList& élèves) {
-    if (élèves.contains(élève)) fait = ajouter();
-  })) {
+  const auto lecture = fichier::lireSousVerrou(
+      liste,
+      [&](const QStringList& élèves) {
+        if (élèves.contains(élève)) fait = ajouter();
+      },
+      échéance);
+  switch (lecture) {
     case fichier::Lecture::Lue:
       return fait;
     case fichier::Lecture::Absent:

@@ -263,9 +263,10 @@ void FenêtreExercice::enregistrerRésultat() {
       programme_.état.activerLectRésultElève(true);
       break;
     case résultat::Enregistrement::NonInscrit:
-      // Another program sharing the folder deleted the pupil meanwhile.
+      // Another program sharing the folder deleted the pupil meanwhile, or
+      // the class's list holds the pupil no longer for another reason.
       programme_.services.messages.erreur(
-          QStringLiteral("Ton résultat n'a pas été enregistré : ton nom n'est plus dans la liste des élèves de la classe ") +
+          QStringLiteral("Ton résultat n'a pas été enregistré : ton nom n'est pas dans la liste des élèves de la classe ") +
           classeElève_ + QStringLiteral(" !"));
       break;
     case résultat::Enregistrement::Echec:

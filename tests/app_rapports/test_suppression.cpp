@@ -8,12 +8,15 @@
 #include "Banc.h"
 #include "Droits.h"
 #include "RapportFichiers.h"
+#include "Registres.h"
 
 namespace {
 
 // The confirmations say all that the commands do.
 const QString kConfirmClasseSansListe =
     QStringLiteral("Voulez-vous réellement effacer les résultats de tous les élèves de cette classe ?");
+const QString kConfirmClasseSansElève =
+    QStringLiteral("La classe CM1 n'a pas d'élève : voulez-vous réellement la retirer de la liste des classes ?");
 const QString kConfirmClasse = QStringLiteral(
     "Voulez-vous réellement effacer les résultats de tous les élèves de la classe CM1, effacer la liste de ses "
     "élèves et retirer CM1 de la liste des classes ?");
@@ -201,19 +204,24 @@ TEST_F(SuppressionElève, UnFichierQuiNePeutEtreSuppriméArrêteLaCommande) {
 
 TEST_F(SuppressionElève, UneListeQuiNePeutEtreRécriteResteEntière) {
   écrire("ELEVESCM1.txt", {"Anne", "Léa"});
+  écrire("Léa.txt", {r1, ""});
   // Read-only in a read-only folder: neither replaced nor rewritten in place.
   chmod("ELEVESCM1.txt", 0444);
   choisir("CM1", "Léa");
   if (!exécuterEnLecture("mnuSupRésultElevChoisi")) GTEST_SKIP() << "le dossier reste inscriptible ici";
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
-                                              erreurVue("Le fichier ELEVESCM1.txt n'a pas pu être modifié !")}));
+                                              erreurVue("Le fichier ELEVESCM1.txt n'a pas pu être modifié : rien n'a "
+                                                        "été effacé !")}));
+  // Nothing went: not the results either.
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Anne", "Léa"}));
-  EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::Hidden), QStringList{"ELEVESCM1.txt"});
+  EXPECT_EQ(octets("Léa.txt"), cp1252({r1, ""}));
+  EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"ELEVESCM1.txt", "Léa.txt"}));
   EXPECT_EQ(programme.état.nomElève(), "Léa");
 }
 
 TEST_F(SuppressionElève, UneListeIlliseArrêteLaCommande) {
   écrire("ELEVESCM1.txt", {"Anne", "Léa"});
+  écrire("Léa.txt", {r1, ""});
   chmod("ELEVESCM1.txt", 0);
   choisir("CM1", "Léa");
   {
@@ -224,8 +232,11 @@ TEST_F(SuppressionElève, UneListeIlliseArrêteLaCommande) {
   }
   chmod("ELEVESCM1.txt", 0644);
   EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(confirmElève("Léa")),
-                                              erreurVue("Le fichier ELEVESCM1.txt n'a pas pu être lu !")}));
+                                              erreurVue("Le fichier ELEVESCM1.txt n'a pas pu être lu : rien n'a été "
+                                                        "effacé !")}));
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Anne", "Léa"}));
+  EXPECT_EQ(octets("Léa.txt"), cp1252({r1, ""}));
+  EXPECT_EQ(programme.état.nomElève(), "Léa");
 }
 
 // What the confirmation names follows the lists as they stand: the pupil's
@@ -347,16 +358,37 @@ TEST_F(SuppressionClasse, AnnulerNeSupprimeRien) {
   EXPECT_EQ(menus(), tousÉteints());
 }
 
-TEST_F(SuppressionClasse, SansListeDElèvesLaClasseResteMaisPasLElève) {
-  écrire("CLASSES.txt", {"CM1"});
+// A class that has no pupil yet (no pupil list): the confirmed command takes
+// it off the class list, and its default with it; nothing else changes.
+TEST_F(SuppressionClasse, UneClasseSansElèveQuitteLaListeDesClasses) {
+  écrire("CLASSES.txt", {"CE2", "CM1", "CM2"});
+  écrire("ELEVESCE2.txt", {"Léa"});
   écrire("Léa.txt", {r1, ""});
+  écrire("DEFAUT.txt", {"CM1", ""});
   choisir("CM1", "Léa");
   programme.exécuter("mnuSuppRésultatsElèves");
-  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasseSansListe)}));
-  EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name), (QStringList{"CLASSES.txt", "Léa.txt"}));
-  EXPECT_EQ(programme.état.classe(), "CM1");
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasseSansElève)}));
+  EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name), (QStringList{"CLASSES.txt", "ELEVESCE2.txt", "Léa.txt"}));
+  EXPECT_EQ(octets("CLASSES.txt"), cp1252({"CE2", "CM2"}));
+  EXPECT_EQ(octets("ELEVESCE2.txt"), cp1252({"Léa"}));
+  EXPECT_EQ(octets("Léa.txt"), cp1252({r1, ""}));
+  EXPECT_EQ(programme.état.classe(), "");
   EXPECT_EQ(programme.état.nomElève(), "");
   EXPECT_FALSE(boutonsTemps());
+  // The only class: the class list goes with it.
+  écrire("CLASSES.txt", {"CM1"});
+  choisir("CM1", "");
+  f.messages.vus.clear();
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasseSansElève)}));
+  EXPECT_FALSE(existe("CLASSES.txt"));
+  // A class on no list and without pupils: nothing to remove.
+  choisir("CM1", "");
+  f.messages.vus.clear();
+  programme.exécuter("mnuSuppRésultatsElèves");
+  EXPECT_EQ(f.messages.vus, (QList<MessageVu>{confirmationVue(kConfirmClasseSansListe)}));
+  EXPECT_EQ(QDir(".").entryList(QDir::Files, QDir::Name), (QStringList{"ELEVESCE2.txt", "Léa.txt"}));
+  EXPECT_EQ(programme.état.nomElève(), "");
 }
 
 TEST_F(SuppressionClasse, UnEchecArrêteAvantLaSuppressionSuivante) {
@@ -473,11 +505,13 @@ TEST_F(SuppressionDéfaut, RienNEstEnlevéQuandLaCommandeNAboutitPas) {
   choisir("CM1", "Léa");
   programme.exécuter("mnuSuppRésultatsElèves");
   EXPECT_EQ(octets("DEFAUT.txt"), cp1252({"CM1", "Léa"}));
-  // A class without a pupil list deletes nothing, and keeps its default.
-  QFile::remove("ELEVESCM1.txt");
+  // A deletion that stops before deleting anything keeps it too.
+  ASSERT_EQ(::chmod("ELEVESCM1.txt", 0444), 0);
   choisir("CM1", "Léa");
+  f.messages.réponses = {};
   programme.exécuter("mnuSuppRésultatsElèves");
   EXPECT_EQ(octets("DEFAUT.txt"), cp1252({"CM1", "Léa"}));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Léa", "Zoé"}));
 }
 
 TEST_F(SuppressionDéfaut, UnDéfautQuiNePeutÊtreEnlevéEstSignalé) {
@@ -492,15 +526,14 @@ TEST_F(SuppressionDéfaut, UnDéfautQuiNePeutÊtreEnlevéEstSignalé) {
   EXPECT_EQ(programme.état.nomElève(), "");
 }
 
-class RéécrireSans : public DossierTest {};
-
-TEST_F(RéécrireSans, RetireChaqueLigneEgaleEtSupprimeUneListeVide) {
-  EXPECT_EQ(rapports::réécrireSans("L.txt", "a"), rapports::Réécriture::Absente);
-  EXPECT_FALSE(existe("L.txt"));
-  écrireOctets("L.txt", "a\r\nb\r\na\r\nA\r\na \r\n");
-  EXPECT_EQ(rapports::réécrireSans("L.txt", "a"), rapports::Réécriture::Réécrite);
-  EXPECT_EQ(octets("L.txt"), QByteArray("b\r\nA\r\na \r\n"));
-  écrireOctets("L.txt", "");
-  EXPECT_EQ(rapports::réécrireSans("L.txt", "a"), rapports::Réécriture::Supprimée);
-  EXPECT_FALSE(existe("L.txt"));
+// Taking a name off a list: every equal line goes, and a list left without a
+// name is deleted.
+TEST(SansLeNom, RetireChaqueLigneEgaleEtSupprimeUneListeVide) {
+  using Action = fichier::Changement::Action;
+  const auto sans = registres::sansLeNom({"a", "b", "a", "A", "a "}, "a");
+  EXPECT_EQ(sans.action, Action::Ecrire);
+  EXPECT_EQ(sans.lignes, (QStringList{"b", "A", "a "}));
+  // The empty lines that end a list are no names.
+  for (const QStringList& lignes : {QStringList{}, QStringList{"a"}, QStringList{"a", "", ""}})
+    EXPECT_EQ(registres::sansLeNom(lignes, "a").action, Action::Supprimer) << lignes.join('|').toStdString();
 }

@@ -222,13 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasVerrouTenu{"eleve", "ELEVESCM1.txt",
                       [] {
                         return registres::enregistrerAjoutsElèves(QStringLiteral("CM1"), {QStringLiteral("Léa")},
-                                                                  {QStringLiteral("Léa"), QStringLiteral("Tom")});
+                                                                  {QStringLiteral("Léa"), QStringLiteral("Tom")})
+                            .has_value();
                       }},
         // The second lock waits no longer than what is left of the first one's wait.
         CasVerrouTenu{"eleveClassesTenues", "CLASSES.txt",
                       [] {
                         return registres::enregistrerAjoutsElèves(QStringLiteral("CM1"), {QStringLiteral("Léa")},
-                                                                  {QStringLiteral("Léa"), QStringLiteral("Tom")});
+                                                                  {QStringLiteral("Léa"), QStringLiteral("Tom")})
+                            .has_value();
                       }},
         CasVerrouTenu{"eleveParDefaut", "DEFAUT.txt",
                       [] { return défaut::écrire({QStringLiteral("CM1"), QStringLiteral("Tom")}); }}),
@@ -254,7 +256,7 @@ TEST_F(DeuxProgrammes, UneListeDElèvesNeSurvitJamaisÀSaClasse) {
         const auto bilan = rapports::supprimerRésultatsElève(QStringLiteral("CM1"), élève);
         EXPECT_EQ(bilan.erreur, QString());
         supprimés << élève;
-        listesSupprimées += bilan.listeSupprimée;
+        listesSupprimées += bilan.classeRetirée;
       }
       ajouts.processus().waitForReadyRead(5);
     } while (ajouts.dits("ok").size() + ajouts.dits("échec").size() < kNombre - 5);

@@ -170,12 +170,23 @@ TEST_F(FenêtresPartagées, UnVerrouTenuParUnProgrammeArrêtéDonneSonMessageÀT
             QList<MessageVu>{erreurVue(QStringLiteral("La liste des élèves n'a pas pu être enregistrée !"))});
   EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({QStringLiteral("Zoé")}));
   EXPECT_EQ(octets("CLASSES.txt"), cp1252({"CM1"}));
-  // The windows go on: the run of the new pupil is recorded now.
+  // Tom, whom no list holds, is not the exercise's pupil: the dialog stays
+  // and shows the list as it is.
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(choix->isVisible());
+  EXPECT_EQ(choix->Combo1->éléments(), QStringList{QStringLiteral("Zoé")});
+  EXPECT_EQ(ex->lblNomElève->text(), QStringLiteral("Zoé"));
+  // The windows go on: once the list is free, Tom is added and his run
+  // recorded.
+  f.messages.vus.clear();
+  choix->Combo1->définirTexte(QStringLiteral("Tom"));
+  QTest::mouseClick(choix->cmdAjouter, Qt::LeftButton);
+  choix->Combo1->définirTexte(QStringLiteral("Tom"));
+  QTest::mouseClick(choix->cmdOK, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_FALSE(choix->isVisible());
   EXPECT_EQ(ex->lblNomElève->text(), QStringLiteral("Tom"));
-  f.messages.vus.clear();
-  écrire("ELEVESCM1.txt", {"Tom", QStringLiteral("Zoé")});
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Tom", QStringLiteral("Zoé")}));
   finir(ex);
   EXPECT_EQ(f.messages.vus, QList<MessageVu>());
   EXPECT_TRUE(existe(QStringLiteral("Tom.txt")));

@@ -453,7 +453,7 @@ TEST_F(Exercice, UnElèveRetiréDeLaListePendantLaSérieNeRetrouvePasDeFichier) 
   écrire(QStringLiteral("ELEVESCM1.txt"), {QStringLiteral("Paul")});
   répondre(w, juste(w));
   EXPECT_EQ(f.messages.vus, QList<MessageVu>{erreurVue(QStringLiteral(
-                                "Ton résultat n'a pas été enregistré : ton nom n'est plus dans la liste des élèves de "
+                                "Ton résultat n'a pas été enregistré : ton nom n'est pas dans la liste des élèves de "
                                 "la classe CM1 !"))});
   EXPECT_FALSE(existe(QStringLiteral("Julie.txt")));
   EXPECT_FALSE(programme.état.menuActif(ÉtatProgramme::Menu::LectRésultElève));

@@ -91,7 +91,7 @@ int élèves(const QString& classe, const QString& étiquette, int nombre, QRand
     registres::trier(lus);
     pause(hasard, 300);
     const QStringList affichés = QStringList(lus) << étiquette + QStringLiteral(" %1").arg(n, 3, 10, QLatin1Char('0'));
-    dire(registres::enregistrerAjoutsElèves(classe, lus, affichés), n);
+    dire(registres::enregistrerAjoutsElèves(classe, lus, affichés).has_value(), n);
   }
   return 0;
 }
