@@ -318,6 +318,8 @@ const Premier kPremiers[] = {
 // be run so (its system calls cannot be filtered here).
 bool arrêterPendantLesPremièresÉcritures(const QStringList& avant, int arrêts) {
   QRandomGenerator hasard(11);
+  // Each file is seen whole at least once: the writer does write them.
+  QSet<QString> vusEntiers;
   for (int n = 0; n < arrêts; ++n) {
     for (const Premier& p : kPremiers) QFile::remove(QString::fromUtf8(p.nom));
     Ecrivain e(QStringList(avant) << "premières");
@@ -329,10 +331,12 @@ bool arrêterPendantLesPremièresÉcritures(const QStringList& avant, int arrêt
     e.tuer();
     for (const Premier& p : kPremiers) {
       const QString nom = QString::fromUtf8(p.nom);
-      if (DossierTest::existe(nom))
-        EXPECT_EQ(DossierTest::octets(nom), DossierTest::cp1252(p.lignes)) << "arrêt " << n << " : " << p.nom;
+      if (!DossierTest::existe(nom)) continue;
+      EXPECT_EQ(DossierTest::octets(nom), DossierTest::cp1252(p.lignes)) << "arrêt " << n << " : " << p.nom;
+      vusEntiers << nom;
     }
   }
+  EXPECT_EQ(vusEntiers.size(), qsizetype(std::size(kPremiers))) << QStringList(vusEntiers.values()).join(' ').toStdString();
   return true;
 }
 

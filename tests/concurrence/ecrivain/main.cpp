@@ -10,8 +10,27 @@
 //                         permissions or owner is refused with that error;
 //   sur-place FICHIER     rewrites the list without end, longer and shorter
 //                         in turn, in a folder that it may not add files to;
-//   verrou FICHIER        takes the lock of the file as a writer does, says
-//                         "prêt" and stops itself while it holds it;
+//   verrou FICHIER [MS]   takes the lock of the file as a writer does, says
+//                         "prêt" and stops itself while it holds it (or,
+//                         with MS, holds it that many milliseconds and ends);
+//   une OPÉRATION ...     does one thing as the program's windows do, and
+//                         ends with 0 when it went through, else 1:
+//                           ajout CLASSE ÉLÈVE (the pupil dialog's OK),
+//                           remise NIVEAU VERBE (a tense page, then the help),
+//                           résultat CLASSE ÉLÈVE (the end of an exercise),
+//                           suppression CLASSE ÉLÈVE (the teacher's deletion);
+//   classes ÉTIQUETTE N GRAINE
+//                         adds N classes, each as the class dialog does;
+//   premiers DÉBUT N ÉTIQUETTE
+//                         for each n below N, at DÉBUT (milliseconds of the
+//                         system clock) + n × 5 ms, adds its record to the
+//                         results file R<n>.txt and its label to the list
+//                         L<n>.txt, which the other writers started with
+//                         the same DÉBUT write for the first time at that
+//                         instant too;
+//   compte UID GID GROUPE ...
+//                         runs one of the above as that account (its own
+//                         group GID, and the group GROUPE), with umask 022;
 //   remises NIVEAU VERBE  hands over, without end and as fast as it can, the
 //                         exercise of that level and the verb, as a tense
 //                         page and the help do (the two hand-off files);
@@ -25,6 +44,7 @@
 //                         replace fails with EINVAL, and so does a second
 //                         link to a file when ERRNO is not 0 (with ERRNO).
 // For each record or pupil it prints "ok N", "non-inscrit N" or "échec N".
+#include <QDateTime>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -35,6 +55,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
@@ -52,6 +73,7 @@
 #include "RemiseInfinitif.h"
 #include "GardeNom.h"
 #include "LigneResultat.h"
+#include "RapportFichiers.h"
 #include "Registres.h"
 
 namespace {
@@ -96,14 +118,73 @@ int élèves(const QString& classe, const QString& étiquette, int nombre, QRand
   return 0;
 }
 
-int verrou(const QString& nom) {
-  fichier::changerLignes(nom, [](const std::optional<QStringList>&) {
+int verrou(const QString& nom, int millisecondes) {
+  fichier::changerLignes(nom, [millisecondes](const std::optional<QStringList>&) {
     std::printf("prêt\n");
     std::fflush(stdout);
-    ::raise(SIGSTOP);
+    if (millisecondes < 0)
+      ::raise(SIGSTOP);
+    else
+      ::usleep(useconds_t(millisecondes) * 1000);
     return fichier::Changement{};
   });
   return 0;
+}
+
+int une(const QStringList& args) {
+  const QString opération = args.value(0);
+  bool fait = false;
+  if (opération == QStringLiteral("ajout") && args.size() == 3) {
+    QStringList lus = registres::lireElèves(args[1]);
+    registres::trier(lus);
+    fait = registres::enregistrerAjoutsElèves(args[1], lus, QStringList(lus) << args[2]).has_value();
+  } else if (opération == QStringLiteral("remise") && args.size() == 3) {
+    const auto exercice = catalogue::entrée(args[1]);
+    fait = exercice && exercice::écrireFichExercice(*exercice) && remise::écrireInfinitif(args[2]);
+  } else if (opération == QStringLiteral("résultat") && args.size() == 3) {
+    fait = résultat::enregistrer(args[1], args[2], enregistrement(args[2], 1)) == résultat::Enregistrement::Fait;
+  } else if (opération == QStringLiteral("suppression") && args.size() == 3) {
+    const QString erreur = rapports::supprimerRésultatsElève(args[1], args[2]).erreur;
+    if (!erreur.isEmpty()) std::fprintf(stderr, "%s\n", erreur.toUtf8().constData());
+    fait = erreur.isEmpty();
+  } else {
+    return 2;
+  }
+  return fait ? 0 : 1;
+}
+
+int classes(const QString& étiquette, int nombre, QRandomGenerator& hasard) {
+  for (int n = 0; n < nombre; ++n) {
+    QStringList lus = registres::lireClasses();
+    registres::trier(lus);
+    pause(hasard, 300);
+    const QStringList affichés = QStringList(lus) << étiquette + QStringLiteral(" %1").arg(n, 3, 10, QLatin1Char('0'));
+    dire(registres::enregistrerAjouts(QStringLiteral("CLASSES.txt"), lus, affichés).has_value(), n);
+  }
+  return 0;
+}
+
+int premiers(qint64 début, int nombre, const QString& étiquette) {
+  for (int n = 0; n < nombre; ++n) {
+    const qint64 attente = début + 5 * n - QDateTime::currentMSecsSinceEpoch();
+    if (attente > 0) ::usleep(useconds_t(attente) * 1000);
+    const QString numéro = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    const bool ajouté =
+        fichier::ajouterLignes(QStringLiteral("R") + numéro + QStringLiteral(".txt"), {enregistrement(étiquette, n), QString()});
+    const bool listé =
+        registres::enregistrerAjouts(QStringLiteral("L") + numéro + QStringLiteral(".txt"), {}, {étiquette}).has_value();
+    dire(ajouté && listé, n);
+  }
+  return 0;
+}
+
+// This process becomes the account: its group and the shared one, then its
+// user, with the umask that most systems give.
+bool devenir(uid_t uid, gid_t gid, gid_t groupe) {
+  const gid_t groupes[] = {groupe};
+  if (::setgroups(1, groupes) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0) return false;
+  ::umask(022);
+  return true;
 }
 
 int remises(const QString& niveau, const QString& verbe) {
@@ -239,7 +320,16 @@ int lancer(const QStringList& args) {
     return refuserRenommage(args[1].toInt()) ? lancer(args.mid(2)) : 3;
   if (mode == QStringLiteral("sans-droits") && args.size() == 2) return sansDroits(args[1].toInt());
   if (mode == QStringLiteral("sur-place") && args.size() == 2) return surPlace(args[1]);
-  if (mode == QStringLiteral("verrou") && args.size() == 2) return verrou(args[1]);
+  if (mode == QStringLiteral("verrou") && (args.size() == 2 || args.size() == 3))
+    return verrou(args[1], args.size() == 3 ? args[2].toInt() : -1);
+  if (mode == QStringLiteral("une")) return une(args.mid(1));
+  if (mode == QStringLiteral("compte") && args.size() > 4)
+    return devenir(uid_t(args[1].toUInt()), gid_t(args[2].toUInt()), gid_t(args[3].toUInt())) ? lancer(args.mid(4)) : 3;
+  if (mode == QStringLiteral("premiers") && args.size() == 4) return premiers(args[1].toLongLong(), args[2].toInt(), args[3]);
+  if (mode == QStringLiteral("classes") && args.size() == 4) {
+    QRandomGenerator hasard(args[3].toUInt());
+    return classes(args[1], args[2].toInt(), hasard);
+  }
   if (mode == QStringLiteral("premières") && args.size() == 1) return premières();
   if (mode == QStringLiteral("remises") && args.size() == 3) return remises(args[1], args[2]);
   if (mode == QStringLiteral("résultats") && args.size() == 6) {
