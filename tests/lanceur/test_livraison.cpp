@@ -9,6 +9,8 @@
 
 #include "DossierTest.h"
 
+#include <QProcessEnvironment>
+
 namespace {
 
 class Livraison : public DossierTest {
@@ -96,4 +98,47 @@ TEST_F(Livraison, LesRéglagesDuDossierSontGardés) {
   EXPECT_EQ(livrer(), 0);
   EXPECT_TRUE(QFileInfo("données/REGLAGES.txt").isSymLink());
   EXPECT_EQ(octets(dehors("réglages.txt")), QByteArray("MotDePasse=partagé\r\n"));
+}
+
+// The README's password command, run as written from a copy of the project
+// whose install and build steps have nothing left to do: it sets the
+// password of the data folder that the launcher uses, giving it the
+// delivered files first.
+TEST(CommandeMotDePasse, RègleLeMotDePasseDuDossierDuLanceur) {
+  QTemporaryDir projet;
+  ASSERT_TRUE(projet.isValid());
+  const QDir racine(projet.path());
+  ASSERT_TRUE(racine.mkpath("tools") && racine.mkpath("app") && racine.mkpath("build/tools/motdepasse") &&
+              racine.mkpath("maison"));
+  for (const char* script : {"motdepasse.sh", "livrer_donnees.sh"})
+    ASSERT_TRUE(QFile::copy(dossierSource() + "/tools/" + script, racine.filePath(QStringLiteral("tools/") + script)));
+  for (const char* étape : {"installer.sh", "construire.sh"}) {
+    QFile f(racine.filePath(QStringLiteral("tools/") + étape));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("exit 0\n");
+  }
+  ASSERT_TRUE(QFile::link(dossierSource() + "/app/donnees", racine.filePath("app/donnees")));
+  ASSERT_TRUE(QFile::link(QStringLiteral(OUTIL_MOTDEPASSE), racine.filePath("build/tools/motdepasse/tempira-motdepasse")));
+  for (const bool choisi : {false, true}) {
+    SCOPED_TRACE(choisi);
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert("HOME", racine.filePath("maison"));
+    environnement.remove("TEMPIRA_DONNEES");
+    if (choisi) environnement.insert("TEMPIRA_DONNEES", racine.filePath("ailleurs"));
+    const QString données = choisi ? racine.filePath("ailleurs") : racine.filePath("maison/Tempira");
+    QProcess p;
+    p.setProcessEnvironment(environnement);
+    p.setWorkingDirectory(projet.path());
+    p.start(QStringLiteral("bash"), {QStringLiteral("tools/motdepasse.sh")});
+    p.write("NOUVEAU1\nNOUVEAU1\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+              "Le nouveau mot de passe est enregistré dans " + données + "/REGLAGES.txt.\n");
+    EXPECT_TRUE(QFileInfo::exists(données + "/conjug_vb_a.txt"));
+    const QByteArray réglages = DossierTest::octets(données + "/REGLAGES.txt");
+    EXPECT_TRUE(réglages.startsWith("MotDePasse=pbkdf2-sha256$"));
+    EXPECT_NE(réglages, DossierTest::octets(dossierSource() + "/app/donnees/REGLAGES.txt"));
+  }
 }
