@@ -692,6 +692,31 @@ TEST_F(Dialogues, UneListeQuiNePeutÊtreLueNEstJamaisRéécrite) {
   EXPECT_EQ(d->lblClasse->text(), "CM2");
 }
 
+// A pupil whose name could not be saved is not made current: a result is
+// recorded only for a pupil on the list. The dialog stays, showing the list
+// as it is, and a listed pupil can still be chosen.
+TEST_F(Dialogues, UnElèveQuiNAPuÊtreEnregistréNEstPasChoisi) {
+  écrire("CLASSES.txt", {"CM1"});
+  écrire("DEFAUT.txt", {"CM1", ""});
+  écrire("ELEVESCM1.txt", {"Noé"});
+  ASSERT_EQ(::chmod("ELEVESCM1.txt", 0444), 0);
+  FenêtreDébut* d = démarrer();
+  menu("mnuEntChoixElève")->trigger();
+  ajouter(élèves(), "Tom");
+  cliquerDansLaListe(élèves(), "Tom");
+  ok(élèves());
+  EXPECT_EQ(f_.messages.vus, erreurs({"La liste des élèves n'a pas pu être enregistrée !"}));
+  EXPECT_TRUE(élèves()->isVisible());
+  EXPECT_EQ(liste(élèves()), QStringList{"Noé"});
+  EXPECT_EQ(d->lblNomElève->text(), "");
+  EXPECT_FALSE(d->isEnabled());
+  cliquerDansLaListe(élèves(), "Noé");
+  ok(élèves());
+  EXPECT_FALSE(élèves()->isVisible());
+  EXPECT_EQ(d->lblNomElève->text(), "Noé");
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Noé"}));
+}
+
 // Another program sharing the folder changes the list while the dialog is
 // open: OK adds the dialog's names to the list as it is now.
 TEST_F(Dialogues, OKAjouteÀLaListeTelleQuElleEstMaintenant) {

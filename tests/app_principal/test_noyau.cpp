@@ -60,6 +60,29 @@ TEST_F(Noyau, UneListeDElèvesGardeSaClasse) {
   EXPECT_EQ(registres::retirerClasseSansListe("CM1"), fichier::Issue::Faite);
 }
 
+// A teacher protects the class list: while the class is listed, adding a
+// pupil only reads it. A class that must be put back, or that is listed
+// only under another case, cannot be, and no pupil list is made for it.
+TEST_F(Noyau, UnElèveSAjouteSousUneListeDesClassesEnLectureSeule) {
+  using registres::enregistrerAjoutsElèves;
+  écrire("CLASSES.txt", {"CE2", "CM1"});
+  ASSERT_EQ(::chmod("CLASSES.txt", 0444), 0);
+  EXPECT_EQ(enregistrerAjoutsElèves("CM1", {}, {"Léa"}), QStringList{"Léa"});
+  EXPECT_EQ(enregistrerAjoutsElèves("CM1", {"Léa"}, {"Léa", "Tom"}), (QStringList{"Léa", "Tom"}));
+  EXPECT_EQ(octets("ELEVESCM1.txt"), cp1252({"Léa", "Tom"}));
+  EXPECT_EQ(enregistrerAjoutsElèves("CM2", {}, {"Zoé"}), std::nullopt);
+  EXPECT_EQ(enregistrerAjoutsElèves("cm1", {}, {"Zoé"}), std::nullopt);
+  EXPECT_EQ(octets("CLASSES.txt"), cp1252({"CE2", "CM1"}));
+  struct stat st {};
+  ASSERT_EQ(::stat("CLASSES.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(QDir().entryList(QDir::Files, QDir::Name), (QStringList{"CLASSES.txt", "ELEVESCM1.txt"}));
+  // A case twin that another dialog listed first is the name listed.
+  EXPECT_EQ(enregistrerAjoutsElèves("CM1", {"Léa", "Tom"}, {"Léa", "TOM", "Tom"}), (QStringList{"Léa", "Tom"}));
+  EXPECT_EQ(registres::nomListé({"Léa", "Tom"}, "TOM"), "Tom");
+  EXPECT_EQ(registres::nomListé({"Léa", "Tom"}, "Zoé"), "Zoé");
+}
+
 // "Ajouter" takes a name that differs from a listed one only by case as
 // listed (a FAT key or a Windows share would give both one file); OK
 // compares exactly.

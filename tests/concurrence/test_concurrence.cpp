@@ -9,6 +9,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -318,8 +319,6 @@ const Premier kPremiers[] = {
 // be run so (its system calls cannot be filtered here).
 bool arrêterPendantLesPremièresÉcritures(const QStringList& avant, int arrêts) {
   QRandomGenerator hasard(11);
-  // Each file is seen whole at least once: the writer does write them.
-  QSet<QString> vusEntiers;
   for (int n = 0; n < arrêts; ++n) {
     for (const Premier& p : kPremiers) QFile::remove(QString::fromUtf8(p.nom));
     Ecrivain e(QStringList(avant) << "premières");
@@ -331,12 +330,25 @@ bool arrêterPendantLesPremièresÉcritures(const QStringList& avant, int arrêt
     e.tuer();
     for (const Premier& p : kPremiers) {
       const QString nom = QString::fromUtf8(p.nom);
-      if (!DossierTest::existe(nom)) continue;
-      EXPECT_EQ(DossierTest::octets(nom), DossierTest::cp1252(p.lignes)) << "arrêt " << n << " : " << p.nom;
-      vusEntiers << nom;
+      if (DossierTest::existe(nom))
+        EXPECT_EQ(DossierTest::octets(nom), DossierTest::cp1252(p.lignes)) << "arrêt " << n << " : " << p.nom;
     }
   }
-  EXPECT_EQ(vusEntiers.size(), qsizetype(std::size(kPremiers))) << QStringList(vusEntiers.values()).join(' ').toStdString();
+  // And the writer does write them all, each whole, when it is given time.
+  for (const Premier& p : kPremiers) QFile::remove(QString::fromUtf8(p.nom));
+  Ecrivain e(QStringList(avant) << "premières");
+  EXPECT_TRUE(e.prêt());
+  QSet<QString> vusEntiers;
+  for (int essai = 0; essai < 20000 && vusEntiers.size() < qsizetype(std::size(kPremiers)); ++essai) {
+    for (const Premier& p : kPremiers)
+      if (DossierTest::octets(QString::fromUtf8(p.nom)) == DossierTest::cp1252(p.lignes))
+        vusEntiers << QString::fromUtf8(p.nom);
+    if (e.processus().state() != QProcess::Running) break;
+    QThread::usleep(200);
+  }
+  EXPECT_EQ(vusEntiers.size(), qsizetype(std::size(kPremiers)))
+      << QStringList(vusEntiers.values()).join(' ').toStdString() << e.erreurs().toStdString();
+  e.tuer();
   return true;
 }
 

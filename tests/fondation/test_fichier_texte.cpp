@@ -429,3 +429,45 @@ TEST_F(FichierTexte, UneLectureSousVerrouDonneLesLignesDuFichier) {
   EXPECT_EQ(lireSousVerrouDe("ELEVESCM1.txt", &lues), fichier::Lecture::Lue);
   EXPECT_EQ(lues, (QStringList{"Anne", QStringLiteral("Zoé")}));
 }
+
+// The rights of the files made or replaced follow the folder: under a umask
+// of 022, a folder of one account keeps them to its owner, a folder that its
+// group may write gives the group read and write and the folder's group, and
+// a folder that everyone may write gives everyone both.
+TEST_F(FichierTexte, LesDroitsDesFichiersSuiventLePartageDuDossier) {
+  struct Umask {
+    mode_t ancien = ::umask(022);
+    ~Umask() { ::umask(ancien); }
+  } umask022;
+  const gid_t groupe = geteuid() == 0 ? 4243 : getegid();
+  struct Cas {
+    const char* dossier;
+    mode_t droits;
+    mode_t attendus;
+  };
+  for (const Cas& c : {Cas{"seul", 0755, 0644}, Cas{"groupe", 02775, 0664}, Cas{"tous", 0777, 0666}}) {
+    SCOPED_TRACE(c.dossier);
+    ASSERT_TRUE(QDir().mkdir(c.dossier));
+    ASSERT_EQ(::chown(c.dossier, geteuid(), groupe), 0);
+    ASSERT_EQ(::chmod(c.dossier, c.droits), 0);
+    const QString d = QString::fromUtf8(c.dossier) + "/";
+    // Made by each writer, then an older file of the owner's replaced and
+    // added to.
+    ASSERT_TRUE(fichier::écrireLignes(d + "CLASSES.txt", {"CM1"}));
+    ASSERT_TRUE(fichier::remplacerLignes(d + "Infinitif.txt", {"aimer"}));
+    ASSERT_TRUE(fichier::ajouterLignes(d + "Léa.txt", {"ligne", ""}));
+    écrire(d + "ELEVESCM1.txt", {"Léa"});
+    écrire(d + "Zoé.txt", {"ligne", ""});
+    ASSERT_EQ(::chmod(QFile::encodeName(d + "ELEVESCM1.txt").constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(d + "Zoé.txt").constData(), 0644), 0);
+    ASSERT_TRUE(fichier::écrireLignes(d + "ELEVESCM1.txt", {"Léa", "Tom"}));
+    ASSERT_TRUE(fichier::ajouterLignes(d + "Zoé.txt", {"autre", ""}));
+    for (const char* nom : {"CLASSES.txt", "Infinitif.txt", "Léa.txt", "ELEVESCM1.txt", "Zoé.txt"}) {
+      struct stat st {};
+      ASSERT_EQ(::stat(QFile::encodeName(d + QString::fromUtf8(nom)).constData(), &st), 0) << nom;
+      EXPECT_EQ(st.st_mode & 07777, c.attendus) << nom;
+      // A folder of one account leaves each file the group of its maker.
+      EXPECT_EQ(st.st_gid, (c.droits & S_IWGRP) ? groupe : getegid()) << nom;
+    }
+  }
+}
