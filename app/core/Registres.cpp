@@ -225,7 +225,7 @@ QString messageRefus(const QString& nom, garde::Sorte sorte) {
   const QString début = QStringLiteral("Ce nom ne peut pas être utilisé : ");
   const garde::Motif motif = garde::motifRefus(nom, sorte);
   switch (motif.refus) {
-    case garde::Refus::Séparateur:
+    case garde::Refus::HorsNomDeFichier:
     case garde::Refus::HorsCp1252:
       return début + QStringLiteral("il contient le caractère «\u00A0") + motif.caractère +
              QStringLiteral("\u00A0» !");

@@ -49,7 +49,7 @@ bool nomAcceptable(const QString& nom, Sorte sorte) { return motifRefus(nom, sor
 Motif motifRefus(const QString& nom, Sorte sorte) {
   if (nom.isEmpty()) return {Refus::Vide, {}};
   for (QChar c : nom) {
-    if (horsNomDeFichier(c)) return {Refus::Séparateur, QString(c)};
+    if (horsNomDeFichier(c)) return {Refus::HorsNomDeFichier, QString(c)};
     if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) return {Refus::Contrôle, {}};
   }
   for (qsizetype i = 0; i < nom.size();) {

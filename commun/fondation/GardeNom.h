@@ -21,8 +21,9 @@ QString fichierDe(const QString& nom, Sorte sorte);
 // character that Windows keeps out of file names (: * ? " < > |), every
 // character held by Windows-1252, and a file name that does not start with
 // ".", is no longer than kOctetsNomFichierMax bytes, is no device name of
-// Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, whatever the case
-// and whatever follows a dot), and is none of the program's own files or
+// Windows (CON, PRN, AUX, NUL, COM0 to COM9 and LPT0 to LPT9, with ¹, ² and ³
+// as digits too, whatever the case, alone or before a dot or blanks), and is
+// none of the program's own files or
 // pupil lists (compared without regard to case; a class's own file is a pupil
 // list, so it is never refused as one).
 bool nomAcceptable(const QString& nom, Sorte sorte);
@@ -30,7 +31,7 @@ bool nomAcceptable(const QString& nom, Sorte sorte);
 // Why a name may not become its file, the first fault found.
 enum class Refus { Aucun,
                    Vide,
-                   Séparateur,
+                   HorsNomDeFichier,  // "/", "\" or a character that Windows keeps out of file names
                    Contrôle,
                    HorsCp1252,
                    Point,
@@ -39,9 +40,8 @@ enum class Refus { Aucun,
                    FichierDuProgramme };
 struct Motif {
   Refus refus = Refus::Aucun;
-  // The character at fault (Séparateur, which also stands for the characters
-  // that Windows refuses in a file name, and HorsCp1252): one character as
-  // the user sees it, which may take two UTF-16 units.
+  // The character at fault (HorsNomDeFichier and HorsCp1252): one character
+  // as the user sees it, which may take two UTF-16 units.
   QString caractère;
 };
 Motif motifRefus(const QString& nom, Sorte sorte);
