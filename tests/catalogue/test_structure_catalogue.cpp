@@ -62,13 +62,6 @@ QStringList mots(const QString& texte) {
   return liste;
 }
 
-// Whether the words `suite` stand one after the other among `liste`.
-bool contientSuite(const QStringList& liste, const QStringList& suite) {
-  for (int i = 0; i + suite.size() <= liste.size(); ++i)
-    if (liste.mid(i, suite.size()) == suite) return true;
-  return false;
-}
-
 // The persons that the words of a sentence name (a possessive, a personal
 // pronoun, "toi et moi" for nous): the imperative has no subject, so they
 // alone tell the pupil which form is asked for.
@@ -221,6 +214,12 @@ bool liéÀLOrdre(const QString& texte, const IndiceTrouvé& indice) {
   return true;
 }
 
+bool estUnExemple(const char* niveau, int item) {
+  for (const auto& ex : kExemples)
+    if (qstrcmp(ex.niveau, niveau) == 0 && ex.item == item) return true;
+  return false;
+}
+
 // What a past participle agrees with.
 enum class Accord { MasculinSingulier,
                     FémininSingulier,
@@ -364,17 +363,10 @@ TEST_P(Catalogue, ChaqueItemSuitLesRègles) {
       else
         EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
       // What the pupil sees names the person of the answer, and no other.
+      // Naming it is not enough to rule the other two out: what does that
+      // is checked in CatalogueImpératif below.
       EXPECT_EQ(personnesNommées(it.gauche + " " + it.droite), QSet<int>{personneImpératif(it.réponse)})
           << où << ": " << it.droite.toStdString();
-      // notre, nos or "ensemble" fit a tu or a vous order as well: a nous
-      // order says "nous" in the text around the gap. And since an adult
-      // says "nous" of the group he sends ("Soyez polis, nous sommes
-      // invités"), it also says who nous is: "toi et moi".
-      if (personneImpératif(it.réponse) == 4) {
-        const QStringList autour = mots(it.gauche + " " + it.droite);
-        EXPECT_TRUE(autour.contains("nous")) << où << ": " << it.droite.toStdString();
-        EXPECT_TRUE(contientSuite(autour, {"toi", "et", "moi"})) << où << ": " << it.droite.toStdString();
-      }
     } else {
       EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
     }
@@ -459,6 +451,66 @@ TEST(CatalogueExemples, LesItemsDonnésEnExempleYSontMotPourMot) {
     QStringList attendu;
     for (const char* c : ex.champs) attendu << QString::fromUtf8(c);
     EXPECT_EQ(lu, attendu) << ex.niveau << " item " << ex.item;
+  }
+}
+
+// Each imperative item read with the tu, the nous and the vous form in the
+// gap fits one of them only. A nous order carries a nous cue bound to the
+// order and nothing that sets the speaker apart; a tu or vous order carries
+// a cue that sets the speaker apart (a tu order may instead say that the
+// one spoken to is alone) and no nous cue. Together with the person words
+// (ChaqueItemSuitLesRègles) that leaves one reading. The items fixed word
+// for word (kExemples) stand as they are given and are not read here.
+TEST(CatalogueImpératif, UnSeulDesTroisOrdresVaÀLaPhrase) {
+  int lus = 0;
+  for (const auto& e : kExercices) {
+    if (e.sorte != Sorte::Impératif) continue;
+    const Fichier f = lire(e.niveau);
+    ASSERT_EQ(f.items.size(), 15) << e.niveau;
+    for (int k = 0; k < 15; ++k) {
+      if (estUnExemple(e.niveau, k + 1)) continue;
+      ++lus;
+      const Item& it = f.items[k];
+      const QString texte = it.gauche + " " + it.droite;
+      const QSet<SorteIndice> sortes = sortesDIndices(texte);
+      const std::string où = std::string(e.niveau) + " item " + std::to_string(k + 1) + ": " + (it.gauche + " " + it.réponse + " " + it.droite).toStdString();
+      switch (personneImpératif(it.réponse)) {
+        case 4:
+          EXPECT_TRUE(sortes.contains(SorteIndice::Nous)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::HorsLocuteur)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Singulier)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Groupe)) << où;
+          for (const IndiceTrouvé& i : indicesDePersonne(texte)) {
+            if (i.sorte == SorteIndice::Nous) {
+              EXPECT_TRUE(liéÀLOrdre(texte, i)) << où << " (" << i.texte.toStdString() << ")";
+            }
+          }
+          break;
+        case 2:
+          EXPECT_TRUE(sortes.contains(SorteIndice::HorsLocuteur) || sortes.contains(SorteIndice::Singulier)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Nous)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Groupe)) << où;
+          break;
+        default:
+          EXPECT_TRUE(sortes.contains(SorteIndice::HorsLocuteur)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Nous)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Singulier)) << où;
+      }
+    }
+  }
+  EXPECT_EQ(lus, 75 - 3);
+}
+
+// A cue that comes back in sentence after sentence reads mechanical.
+TEST(CatalogueImpératif, AucunIndiceNeRevientPlusDeDeuxFoisDansUnExercice) {
+  for (const auto& e : kExercices) {
+    if (e.sorte != Sorte::Impératif) continue;
+    const Fichier f = lire(e.niveau);
+    QMap<QString, int> fois;
+    for (const Item& it : f.items)
+      for (const IndiceTrouvé& i : indicesDePersonne(it.gauche + " " + it.droite)) ++fois[i.texte];
+    for (auto it = fois.cbegin(); it != fois.cend(); ++it)
+      EXPECT_LE(it.value(), 2) << e.niveau << ": \"" << it.key().toStdString() << "\"";
   }
 }
 
