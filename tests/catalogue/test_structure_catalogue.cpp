@@ -62,13 +62,6 @@ QStringList mots(const QString& texte) {
   return liste;
 }
 
-// Whether the words `suite` stand one after the other among `liste`.
-bool contientSuite(const QStringList& liste, const QStringList& suite) {
-  for (int i = 0; i + suite.size() <= liste.size(); ++i)
-    if (liste.mid(i, suite.size()) == suite) return true;
-  return false;
-}
-
 // The persons that the words of a sentence name (a possessive, a personal
 // pronoun, "toi et moi" for nous): the imperative has no subject, so they
 // alone tell the pupil which form is asked for.
@@ -100,6 +93,131 @@ QSet<int> personnesNommées(const QString& texte) {
     }
   }
   return personnes;
+}
+
+// The words and the punctuation marks of a text, in lower case, an elided
+// word with its apostrophe: "toi et moi, nous" is read with its comma.
+QStringList jetons(const QString& texte) {
+  QStringList liste;
+  static const QRegularExpression jeton(QStringLiteral("[\\p{L}]+'?|[,;:.!?]"));
+  for (auto it = jeton.globalMatch(texte.toLower()); it.hasNext();) liste << it.next().captured();
+  return liste;
+}
+
+// An imperative has no subject, and a word that names the person ("ton",
+// "vous") rules out one other person at most: "Rangeons ta chambre" and
+// "Rangeons vos affaires" are good French. What rules out the other two is
+// a cue of one of these kinds.
+enum class SorteIndice {
+  Nous,          // the speaker and the one spoken to do it together
+  HorsLocuteur,  // the speaker stands apart from whoever does it: no nous
+  Singulier,     // one person alone: no nous, and with tu words no vous
+  Groupe,        // a group spoken to: no tu
+};
+
+struct IndicePersonne {
+  const char* texte;
+  SorteIndice sorte;
+};
+const IndicePersonne kIndicesPersonne[] = {
+    {"toi et moi", SorteIndice::Nous},
+    {"à nous deux", SorteIndice::Nous},
+    {"rien que nous deux", SorteIndice::Nous},
+    {"nous aussi", SorteIndice::Nous},
+    {"nous-mêmes", SorteIndice::Nous},
+    {"pendant que je", SorteIndice::HorsLocuteur},
+    {"de ma part", SorteIndice::HorsLocuteur},
+    {"moi, je", SorteIndice::HorsLocuteur},
+    {"moi, j'", SorteIndice::HorsLocuteur},
+    {"je te", SorteIndice::HorsLocuteur},
+    {"je t'", SorteIndice::HorsLocuteur},
+    {"je vous", SorteIndice::HorsLocuteur},
+    {"je vais te", SorteIndice::HorsLocuteur},
+    {"je vais vous", SorteIndice::HorsLocuteur},
+    {"tu me", SorteIndice::HorsLocuteur},
+    {"tu m'", SorteIndice::HorsLocuteur},
+    {"vous me", SorteIndice::HorsLocuteur},
+    {"vous m'", SorteIndice::HorsLocuteur},
+    {"avec moi", SorteIndice::HorsLocuteur},
+    {"sans moi", SorteIndice::HorsLocuteur},
+    {"pour moi", SorteIndice::HorsLocuteur},
+    {"contre moi", SorteIndice::HorsLocuteur},
+    {"devant moi", SorteIndice::HorsLocuteur},
+    {"derrière moi", SorteIndice::HorsLocuteur},
+    {"autour de moi", SorteIndice::HorsLocuteur},
+    {"près de moi", SorteIndice::HorsLocuteur},
+    {"et moi", SorteIndice::HorsLocuteur},
+    {"tout seul", SorteIndice::Singulier},
+    {"toute seule", SorteIndice::Singulier},
+    {"tu es grand", SorteIndice::Singulier},
+    {"tu es grande", SorteIndice::Singulier},
+    {"prudent", SorteIndice::Singulier},
+    {"prudente", SorteIndice::Singulier},
+    {"les enfants", SorteIndice::Groupe},
+    {"vous deux", SorteIndice::Groupe},
+};
+
+struct IndiceTrouvé {
+  QString texte;
+  SorteIndice sorte;
+  int début, fin;  // the cue's tokens, [début, fin)
+};
+
+// The cues of a text, each token read once, the longest cue first ("toi et
+// moi" is no "et moi", "pendant que je te" no "je te").
+QList<IndiceTrouvé> indicesDePersonne(const QString& texte) {
+  QList<IndicePersonne> indices(std::begin(kIndicesPersonne), std::end(kIndicesPersonne));
+  std::stable_sort(indices.begin(), indices.end(), [](const IndicePersonne& a, const IndicePersonne& b) {
+    return jetons(QString::fromUtf8(a.texte)).size() > jetons(QString::fromUtf8(b.texte)).size();
+  });
+  QStringList liste = jetons(texte);
+  QList<IndiceTrouvé> trouvés;
+  for (const IndicePersonne& indice : indices) {
+    const QStringList suite = jetons(QString::fromUtf8(indice.texte));
+    for (int i = 0; i + suite.size() <= liste.size(); ++i) {
+      if (liste.mid(i, suite.size()) != suite) continue;
+      trouvés.append({QString::fromUtf8(indice.texte), indice.sorte, int(i), int(i + suite.size())});
+      for (int k = i; k < i + suite.size(); ++k) liste[k].clear();
+    }
+  }
+  return trouvés;
+}
+
+QSet<SorteIndice> sortesDIndices(const QString& texte) {
+  QSet<SorteIndice> sortes;
+  for (const IndiceTrouvé& i : indicesDePersonne(texte)) sortes.insert(i.sorte);
+  return sortes;
+}
+
+// Whether a nous cue belongs to the order before it. "Chantons notre
+// chanson, toi et moi, nous la savons" reads as well with "Chante": "toi et
+// moi, nous la savons" is a clause of its own, and "toi et moi, il nous
+// faut…" or "toi et moi, on…" just as much. So after the cue comes no nous
+// word, and past a comma no clause that takes the cue up with nous, notre,
+// nos or on, unless a conjunction ties that clause to the order ("…, toi et
+// moi, car nous…"); and no conjunction before the cue makes it the subject
+// of a clause of its own ("…, car toi et moi avons…").
+bool liéÀLOrdre(const QString& texte, const IndiceTrouvé& indice) {
+  static const QStringList reprises = {"nous", "notre", "nos", "on"};
+  static const QStringList liens = {"car", "pour", "afin", "parce", "puisque", "sinon"};
+  static const QStringList ouvrants = {"car", "mais", "et", "quand", "puisque", "si", "comme", "que", "qu'", "parce"};
+  static const QString marques = QStringLiteral(",;:.!?");
+  const QStringList j = jetons(texte);
+  if (indice.début > 0 && ouvrants.contains(j[indice.début - 1])) return false;
+  int k = indice.fin;
+  if (k < j.size() && reprises.contains(j[k])) return false;
+  if (k >= j.size() || !QStringLiteral(",;:").contains(j[k])) return true;
+  ++k;
+  if (k < j.size() && liens.contains(j[k])) return true;
+  for (; k < j.size() && !marques.contains(j[k]); ++k)
+    if (reprises.contains(j[k])) return false;
+  return true;
+}
+
+bool estUnExemple(const char* niveau, int item) {
+  for (const auto& ex : kExemples)
+    if (qstrcmp(ex.niveau, niveau) == 0 && ex.item == item) return true;
+  return false;
 }
 
 // What a past participle agrees with.
@@ -245,17 +363,10 @@ TEST_P(Catalogue, ChaqueItemSuitLesRègles) {
       else
         EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
       // What the pupil sees names the person of the answer, and no other.
+      // Naming it is not enough to rule the other two out: what does that
+      // is checked in CatalogueImpératif below.
       EXPECT_EQ(personnesNommées(it.gauche + " " + it.droite), QSet<int>{personneImpératif(it.réponse)})
           << où << ": " << it.droite.toStdString();
-      // notre, nos or "ensemble" fit a tu or a vous order as well: a nous
-      // order says "nous" in the text around the gap. And since an adult
-      // says "nous" of the group he sends ("Soyez polis, nous sommes
-      // invités"), it also says who nous is: "toi et moi".
-      if (personneImpératif(it.réponse) == 4) {
-        const QStringList autour = mots(it.gauche + " " + it.droite);
-        EXPECT_TRUE(autour.contains("nous")) << où << ": " << it.droite.toStdString();
-        EXPECT_TRUE(contientSuite(autour, {"toi", "et", "moi"})) << où << ": " << it.droite.toStdString();
-      }
     } else {
       EXPECT_EQ(it.réponse, it.réponse.toLower()) << où;
     }
@@ -340,5 +451,109 @@ TEST(CatalogueExemples, LesItemsDonnésEnExempleYSontMotPourMot) {
     QStringList attendu;
     for (const char* c : ex.champs) attendu << QString::fromUtf8(c);
     EXPECT_EQ(lu, attendu) << ex.niveau << " item " << ex.item;
+  }
+}
+
+// Each imperative item read with the tu, the nous and the vous form in the
+// gap fits one of them only. A nous order carries a nous cue bound to the
+// order and nothing that sets the speaker apart; a tu or vous order carries
+// a cue that sets the speaker apart (a tu order may instead say that the
+// one spoken to is alone) and no nous cue. Together with the person words
+// (ChaqueItemSuitLesRègles) that leaves one reading. The items fixed word
+// for word (kExemples) stand as they are given and are not read here.
+TEST(CatalogueImpératif, UnSeulDesTroisOrdresVaÀLaPhrase) {
+  int lus = 0;
+  for (const auto& e : kExercices) {
+    if (e.sorte != Sorte::Impératif) continue;
+    const Fichier f = lire(e.niveau);
+    ASSERT_EQ(f.items.size(), 15) << e.niveau;
+    for (int k = 0; k < 15; ++k) {
+      if (estUnExemple(e.niveau, k + 1)) continue;
+      ++lus;
+      const Item& it = f.items[k];
+      const QString texte = it.gauche + " " + it.droite;
+      const QSet<SorteIndice> sortes = sortesDIndices(texte);
+      const std::string où = std::string(e.niveau) + " item " + std::to_string(k + 1) + ": " + (it.gauche + " " + it.réponse + " " + it.droite).toStdString();
+      switch (personneImpératif(it.réponse)) {
+        case 4:
+          EXPECT_TRUE(sortes.contains(SorteIndice::Nous)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::HorsLocuteur)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Singulier)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Groupe)) << où;
+          for (const IndiceTrouvé& i : indicesDePersonne(texte)) {
+            if (i.sorte == SorteIndice::Nous) {
+              EXPECT_TRUE(liéÀLOrdre(texte, i)) << où << " (" << i.texte.toStdString() << ")";
+            }
+          }
+          break;
+        case 2:
+          EXPECT_TRUE(sortes.contains(SorteIndice::HorsLocuteur) || sortes.contains(SorteIndice::Singulier)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Nous)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Groupe)) << où;
+          break;
+        default:
+          EXPECT_TRUE(sortes.contains(SorteIndice::HorsLocuteur)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Nous)) << où;
+          EXPECT_FALSE(sortes.contains(SorteIndice::Singulier)) << où;
+      }
+    }
+  }
+  EXPECT_EQ(lus, 75 - 3);
+}
+
+// A cue that comes back in sentence after sentence reads mechanical.
+TEST(CatalogueImpératif, AucunIndiceNeRevientPlusDeDeuxFoisDansUnExercice) {
+  for (const auto& e : kExercices) {
+    if (e.sorte != Sorte::Impératif) continue;
+    const Fichier f = lire(e.niveau);
+    QMap<QString, int> fois;
+    for (const Item& it : f.items)
+      for (const IndiceTrouvé& i : indicesDePersonne(it.gauche + " " + it.droite)) ++fois[i.texte];
+    for (auto it = fois.cbegin(); it != fois.cend(); ++it)
+      EXPECT_LE(it.value(), 2) << e.niveau << ": \"" << it.key().toStdString() << "\"";
+  }
+}
+
+TEST(CatalogueImpératif, LesIndicesSeLisentCommeUnÉlèveLesLit) {
+  using S = SorteIndice;
+  const struct {
+    const char* texte;
+    QSet<SorteIndice> sortes;
+    int nombre;
+  } cas[] = {
+      {"notre chanson, toi et moi, nous la savons par cœur !", {S::Nous}, 1},
+      {"pas le château que ta sœur et moi avons construit.", {S::HorsLocuteur}, 1},
+      {"les pommes pendant que je te prépare la pâte.", {S::HorsLocuteur}, 1},
+      {"ton assiette, moi, j'ai fini la mienne.", {S::HorsLocuteur}, 1},
+      {"à votre place, les enfants, je vais vous lire une histoire.", {S::Groupe, S::HorsLocuteur}, 2},
+      {"prudents sur vos vélos.", {}, 0},
+      {"ta chambre avant de jouer.", {}, 0},
+  };
+  for (const auto& c : cas) {
+    const QString texte = QString::fromUtf8(c.texte);
+    EXPECT_EQ(sortesDIndices(texte), c.sortes) << c.texte;
+    EXPECT_EQ(indicesDePersonne(texte).size(), c.nombre) << c.texte;
+  }
+  const struct {
+    const char* texte;
+    bool lié;
+  } liaisons[] = {
+      {"notre chanson, toi et moi, nous la savons par cœur !", false},
+      {"la table, toi et moi, il nous faut de la place pour danser.", false},
+      {"au parc, toi et moi, on emmènera nos cousins.", false},
+      {"à manger, toi et moi nous avons faim.", false},
+      {"à manger, car toi et moi avons faim.", false},
+      {"notre chanson, toi et moi, car nous la savons par cœur !", true},
+      {"le cercle, toi et moi, pour que nous puissions tous jouer.", true},
+      {"pas de bruit, toi et moi, sinon le bébé va se réveiller.", true},
+      {"pas les autres de lire avec nos bavardages, toi et moi.", true},
+      {"à nous deux la chanson avec nos flûtes.", true},
+      {"dans la cour nous aussi, la cloche a sonné.", true},
+  };
+  for (const auto& l : liaisons) {
+    const QString texte = QString::fromUtf8(l.texte);
+    const auto indices = indicesDePersonne(texte);
+    ASSERT_EQ(indices.size(), 1) << l.texte;
+    EXPECT_EQ(liéÀLOrdre(texte, indices[0]), l.lié) << l.texte;
   }
 }
