@@ -127,11 +127,12 @@ std::optional<QStringList> enregistrerAjoutsElèves(const QString& classe, const
   if (ajoutsDe(lus, affichés).isEmpty()) return lus;
   const QString liste = garde::fichierElèves(classe);
   if (liste.isEmpty()) return std::nullopt;
-  std::optional<QStringList> élèves;
-  // The class put back, then the pupils added while it is listed; another
-  // program may remove it again in between, hence a few turns.
+  // The pupils added while the class is listed; a class that is not is put
+  // back first, and another program may remove it again in between, hence a
+  // few turns.
   for (int essai = 0; essai < 3; ++essai) {
     bool listée = false;
+    std::optional<QStringList> élèves;
     const auto lecture = fichier::lireSousVerrou(
         nomsFichiers::kClasses,
         [&](const QStringList& lignes) {
@@ -146,11 +147,8 @@ std::optional<QStringList> enregistrerAjoutsElèves(const QString& classe, const
         nomsFichiers::kClasses,
         [&](const std::optional<QStringList>& lignes) {
           QStringList classes = nomsDe(lignes.value_or(QStringList()));
-          if (classes.contains(classe)) {
-            listée = true;
-            élèves = enregistrerAjouts(liste, lus, affichés, échéance);
-            return fichier::Changement{};
-          }
+          // Listed meanwhile: the next turn adds the pupils.
+          if (classes.contains(classe)) return fichier::Changement{};
           // Listed under another case: its list is another file here, the
           // same on a FAT key.
           jumelle = classes.contains(classe, Qt::CaseInsensitive);
@@ -161,7 +159,6 @@ std::optional<QStringList> enregistrerAjoutsElèves(const QString& classe, const
         },
         échéance);
     if (issue != fichier::Issue::Faite || jumelle) return std::nullopt;
-    if (listée) return élèves;
   }
   return std::nullopt;
 }

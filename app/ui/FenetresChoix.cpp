@@ -124,8 +124,7 @@ void DialogueChoix::ok() {
     if (!lus_.contains(nom) && !choixHorsListe()) {
       // The dialog stays, showing the names that the list holds.
       Combo1->définirÉléments(lus_);
-      Combo1->viderTexte();
-      Combo1->focaliser();
+      nouveau();
       return;
     }
   }

@@ -43,7 +43,6 @@ class Echéance {
  public:
   using Horloge = std::chrono::steady_clock;
   Echéance() : fin_(Horloge::now() + kAttenteVerrou) {}
-  explicit Echéance(Horloge::time_point fin) : fin_(fin) {}
   Horloge::time_point fin() const { return fin_; }
   bool passée() const { return Horloge::now() >= fin_; }
 
